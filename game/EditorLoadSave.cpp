@@ -1,0 +1,8 @@
+#include "Sections.h"
+
+namespace xuhopsi {
+
+Section editorLoad(Game&) { return Section::EndPrompt; }
+Section editorSave(Game&) { return Section::EndPrompt; }
+
+}  // namespace xuhopsi

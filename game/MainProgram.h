@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Game.h"
+#include "Section.h"
+
+namespace xuhopsi {
+
+// Runs the main program from `start` until it ends (ProgramEnd propagates out).
+[[noreturn]] void runMainProgram(Game& g, Section start = Section::ProgramStart);
+
+// Runs one section and gives the one that takes over (a HandOver thrown inside it
+// gives its section).
+Section runSection(Game& g, Section section);
+
+}  // namespace xuhopsi

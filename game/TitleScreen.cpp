@@ -1,0 +1,7 @@
+#include "Sections.h"
+
+namespace xuhopsi {
+
+Section titleScreen(Game&) { return Section::EndPrompt; }
+
+}  // namespace xuhopsi

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace xuhopsi {
+
+// The number text of a single-precision number: " 40", "-1", " .5", " 1E+07".
+std::string numberText(float value);
+
+// The number parse of a text: blanks and tabs skipped, sign, digits, point, exponent
+// D/E/F, or an &H/&O/&B constant, up to the first other character; no digits give 0.
+float numberParse(std::string_view text);
+
+}  // namespace xuhopsi

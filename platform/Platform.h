@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+#include "Backend.h"
+#include "KeyBuffer.h"
+#include "KeyCode.h"
+#include "NumberedFiles.h"
+#include "TextScreen.h"
+
+namespace xuhopsi {
+
+// The one interface that the routines and the main program call: text screen, key
+// buffer, numbered files, text operations that can fail, tones, delay, command line,
+// restart, end prompt and the run-time error report.
+//
+// A failing operation reports its run-time error in the error box before it returns
+// (it is one statement of the program); it then gives 0 or the empty text. Yes in the
+// box goes on; No ends the program by throwing ProgramEnd. `where` names the failing
+// statement for the box and is filled in at the call.
+class Platform {
+ public:
+  using Where = std::source_location;
+
+  struct Settings {
+    std::filesystem::path workingFolder;  // the program's own folder
+    std::string commandLine;              // the arguments joined by single blanks
+    std::string programFileName = "xuhopsi";  // shown in the error box title
+  };
+
+  Platform(Backend& backend, Settings settings);
+
+  // Key polls that find the buffer empty give up the processor this long; it sets the
+  // length of a keyboard drain (PAUSE) and keeps idle loops from burning a core.
+  static constexpr double kIdlePollSeconds = 0.001;
+
+  // --- text screen -------------------------------------------------------------
+  void setColours(float foreground, float background, Where where = Where::current());
+  void setCursor(float row, float column, Where where = Where::current());
+  // One print item under the fit rule, ending with a line break when asked.
+  void print(std::string_view text, bool lineBreak = false);
+  // A number item: its number text and one blank.
+  void printNumber(float value, bool lineBreak = false);
+  void clearScreen();
+  int screenRead(float row, float column, Where where = Where::current());
+
+  // --- key buffer --------------------------------------------------------------
+  KeyCode keyPoll();
+  // Waits (looking every 10 ms) for a key code and gives its first byte.
+  int keyWait();
+  // Returns after `seconds` or at the first key going down; the key stays waiting.
+  void timedKeyWait(float seconds, Where where = Where::current());
+  void setFunctionKeyText(int key, std::string_view text, Where where = Where::current());
+  // Prompted input: the prompt, "? ", and an entry edited with the cursor shown.
+  void inputText(std::string_view prompt, std::string& variable);
+  void inputNumber(std::string_view prompt, float& variable);
+
+  // --- numbered files ----------------------------------------------------------
+  void openFile(std::string_view name, FileMode mode, int fileNumber, Where where = Where::current());
+  void closeFile(int fileNumber);
+  void closeAllFiles();
+  void readTextItem(int fileNumber, std::string& variable, Where where = Where::current());
+  void readNumberItem(int fileNumber, float& variable, Where where = Where::current());
+  void writeLine(int fileNumber, std::string_view text, Where where = Where::current());
+  void readBytes(int fileNumber, float position, std::string& variable,
+                 Where where = Where::current());
+  void writeBytes(int fileNumber, float position, std::string_view bytes,
+                  Where where = Where::current());
+  bool endOfFile(int fileNumber, Where where = Where::current());
+  void deleteFile(std::string_view name, Where where = Where::current());
+
+  // --- text operations that can fail -------------------------------------------
+  std::string characterOf(float code, Where where = Where::current());
+  int codeOf(std::string_view text, Where where = Where::current());
+
+  // --- command line, tones, delay ----------------------------------------------
+  const std::string& commandLine() const { return settings_.commandLine; }
+  void tone(float frequency, float clockTicks, Where where = Where::current());
+  void beep();
+  void delay(float seconds, Where where = Where::current());
+
+  // --- program end -------------------------------------------------------------
+  // The platform's part of the restart; the main program empties its own variables.
+  void restart();
+  [[noreturn]] void endPrompt();
+  [[noreturn]] void outOfMemory();
+
+  // Reports run-time error `number` in the error box; returns after Yes.
+  void runtimeError(int number, Where where = Where::current());
+
+  // --- for backends and tests ----------------------------------------------------
+  TextScreen& screen() { return screen_; }
+  KeyBuffer& keys() { return keys_; }
+  Backend& backend() { return backend_; }
+  NumberedFiles& files() { return files_; }
+
+ private:
+  Backend& backend_;
+  Settings settings_;
+  TextScreen screen_;
+  KeyBuffer keys_;
+  NumberedFiles files_;
+};
+
+}  // namespace xuhopsi

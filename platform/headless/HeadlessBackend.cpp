@@ -1,0 +1,85 @@
+#include "HeadlessBackend.h"
+
+#include <algorithm>
+
+#include "../KeyBuffer.h"
+
+namespace xuhopsi {
+
+void HeadlessBackend::pressAt(double seconds, const KeyCode& code) {
+  Press press{seconds, code, false};
+  auto later = std::upper_bound(script_.begin(), script_.end(), seconds,
+                                [](double t, const Press& p) { return t < p.at; });
+  script_.insert(later, press);
+}
+
+void HeadlessBackend::pressWithoutCodeAt(double seconds) {
+  Press press{seconds, {}, true};
+  auto later = std::upper_bound(script_.begin(), script_.end(), seconds,
+                                [](double t, const Press& p) { return t < p.at; });
+  script_.insert(later, press);
+}
+
+double HeadlessBackend::typeAt(double start, double interval, const std::vector<KeyCode>& codes) {
+  double t = start;
+  for (const KeyCode& code : codes) {
+    pressAt(t, code);
+    t += interval;
+  }
+  return t;
+}
+
+double HeadlessBackend::typeTextAt(double start, double interval, std::string_view chars) {
+  double t = start;
+  for (char c : chars) {
+    pressAt(t, KeyCode(1, c));
+    t += interval;
+  }
+  return t;
+}
+
+void HeadlessBackend::checkStop() const {
+  if (now_ >= stopAt_) throw RunStopped{};
+}
+
+void HeadlessBackend::sleepSeconds(double seconds) {
+  if (seconds > 0) now_ += seconds;
+  checkStop();
+}
+
+void HeadlessBackend::deliverKeys(KeyBuffer& keys) {
+  checkStop();
+  while (!script_.empty() && script_.front().at <= now_) {
+    Press press = std::move(script_.front());
+    script_.pop_front();
+    if (press.withoutCode) {
+      keys.pressWithoutCode();
+    } else {
+      keys.press(press.code);
+    }
+  }
+}
+
+void HeadlessBackend::queueTone(double frequencyHz, double seconds) {
+  const double start = std::max(queueEnd_, now_);
+  tones.push_back({start, frequencyHz, seconds});
+  queueEnd_ = start + seconds;
+}
+
+double HeadlessBackend::queuedSeconds() { return std::max(0.0, queueEnd_ - now_); }
+
+bool HeadlessBackend::askContinue(const std::string& title, const std::string& text) {
+  errorBoxes.push_back({now_, title, text, false});
+  bool yes = defaultAnswer;
+  if (!answers_.empty()) {
+    yes = answers_.front();
+    answers_.pop_front();
+  }
+  return yes;
+}
+
+void HeadlessBackend::showCritical(const std::string& title, const std::string& text) {
+  errorBoxes.push_back({now_, title, text, true});
+}
+
+}  // namespace xuhopsi

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../Backend.h"
+#include "../KeyCode.h"
+
+namespace xuhopsi {
+
+// Thrown by the headless backend when its virtual clock passes the stop time, so that a
+// test can end a program that would otherwise run for ever.
+struct RunStopped {};
+
+// The backend of tests: a virtual clock that only sleeps advance, key presses that arrive
+// at given moments of that clock, recorded tones and recorded error boxes answered by a
+// script.
+class HeadlessBackend : public Backend {
+ public:
+  struct Tone {
+    double start;
+    double frequency;  // 0 for silence
+    double seconds;
+  };
+  struct ErrorBox {
+    double at;
+    std::string title;
+    std::string text;
+    bool critical;
+  };
+
+  // --- script ---
+  void pressAt(double seconds, const KeyCode& code);
+  void pressWithoutCodeAt(double seconds);
+  // One key every `interval` seconds from `start` on; returns the moment after the last.
+  double typeAt(double start, double interval, const std::vector<KeyCode>& codes);
+  // Each byte of `chars` as a one-byte key code.
+  double typeTextAt(double start, double interval, std::string_view chars);
+  // Answers for the coming error boxes, in order; afterwards `defaultAnswer` holds.
+  void answer(bool yes) { answers_.push_back(yes); }
+  bool defaultAnswer = true;
+  // The virtual moment at which any wait or key look throws RunStopped.
+  void stopAt(double seconds) { stopAt_ = seconds; }
+
+  // --- records ---
+  std::vector<Tone> tones;
+  std::vector<ErrorBox> errorBoxes;
+  std::size_t pendingPresses() const { return script_.size(); }
+
+  // --- Backend ---
+  double nowSeconds() override { return now_; }
+  void sleepSeconds(double seconds) override;
+  void deliverKeys(KeyBuffer& keys) override;
+  void queueTone(double frequencyHz, double seconds) override;
+  double queuedSeconds() override;
+  bool askContinue(const std::string& title, const std::string& text) override;
+  void showCritical(const std::string& title, const std::string& text) override;
+
+ private:
+  struct Press {
+    double at;
+    KeyCode code;
+    bool withoutCode;
+  };
+  void checkStop() const;
+
+  double now_ = 0;
+  double stopAt_ = std::numeric_limits<double>::infinity();
+  double queueEnd_ = 0;
+  std::deque<Press> script_;  // kept in order of time
+  std::deque<bool> answers_;
+};
+
+}  // namespace xuhopsi

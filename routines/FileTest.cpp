@@ -1,0 +1,7 @@
+#include "FileTest.h"
+
+namespace xuhopsi {
+
+float EXIST(Platform&, const std::string&) { return 0; }
+
+}  // namespace xuhopsi
