@@ -72,6 +72,10 @@ class Platform {
                   Where where = Where::current());
   bool endOfFile(int fileNumber, Where where = Where::current());
   void deleteFile(std::string_view name, Where where = Where::current());
+  // Bytes in an open file (any mode); 52 and 0 when the number is not open.
+  float fileLength(int fileNumber, Where where = Where::current());
+  // Whether a file number is open; never an error.
+  bool fileIsOpen(int fileNumber) const;
 
   // --- text operations that can fail -------------------------------------------
   std::string characterOf(float code, Where where = Where::current());

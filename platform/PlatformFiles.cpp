@@ -12,5 +12,7 @@ void Platform::readBytes(int, float, std::string&, Where) {}
 void Platform::writeBytes(int, float, std::string_view, Where) {}
 bool Platform::endOfFile(int, Where) { return true; }
 void Platform::deleteFile(std::string_view, Where) {}
+float Platform::fileLength(int, Where) { return 0; }
+bool Platform::fileIsOpen(int) const { return false; }
 
 }  // namespace xuhopsi
