@@ -1,8 +1,112 @@
 #include "NumberText.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 namespace xuhopsi {
 
-std::string numberText(float) { return {}; }
-float numberParse(std::string_view) { return 0; }
+std::string numberText(float value) {
+  if (value == 0) return " 0";  // -0 too
+  const std::string sign = value < 0 ? "-" : " ";
+  if (std::isnan(value)) return " NAN";
+  if (std::isinf(value)) return sign + "INF";
+
+  // Seven significant digits, rounded once from the exact float value.
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6e", std::fabs(static_cast<double>(value)));
+  std::string digits;
+  const char* p = buffer;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') digits += *p;
+  const int exponent = std::atoi(p + 1);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int count = static_cast<int>(digits.size());
+
+  const int placesAfterPoint = count - 1 - exponent;
+  std::string text;
+  if (exponent < 7 && placesAfterPoint <= 7) {
+    if (exponent < 0) {
+      text = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else {
+      const auto whole = static_cast<std::size_t>(exponent + 1);
+      if (digits.size() <= whole) {
+        text = digits + std::string(whole - digits.size(), '0');
+      } else {
+        text = digits.substr(0, whole) + "." + digits.substr(whole);
+      }
+    }
+  } else {
+    text = digits.substr(0, 1);
+    if (count > 1) text += "." + digits.substr(1);
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    text += tail;
+  }
+  return sign + text;
+}
+
+namespace {
+
+int digitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
+  return 99;
+}
+
+float radixConstant(const std::string& s, std::size_t i, int radix) {
+  double value = 0;
+  for (; i < s.size() && digitValue(s[i]) < radix; ++i) value = value * radix + digitValue(s[i]);
+  return static_cast<float>(value);
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+float numberParse(std::string_view text) {
+  std::string s;
+  for (char c : text)
+    if (c != ' ' && c != '\t') s += c;
+
+  std::size_t i = 0;
+  if (s.size() >= 2 && s[0] == '&') {
+    switch (s[1]) {
+      case 'H':
+      case 'h':
+        return radixConstant(s, 2, 16);
+      case 'O':
+      case 'o':
+        return radixConstant(s, 2, 8);
+      case 'B':
+      case 'b':
+        return radixConstant(s, 2, 2);
+      default:
+        return 0;
+    }
+  }
+
+  // Rebuilt in the form strtof reads, so that it rounds once to single precision.
+  std::string number;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) number += s[i++];
+  bool anyDigit = false;
+  for (; i < s.size() && isDigit(s[i]); ++i, anyDigit = true) number += s[i];
+  if (i < s.size() && s[i] == '.') {
+    number += s[i++];
+    for (; i < s.size() && isDigit(s[i]); ++i, anyDigit = true) number += s[i];
+  }
+  if (!anyDigit) return 0;
+  if (i < s.size() && std::string_view("DdEeFf").find(s[i]) != std::string_view::npos) {
+    ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    long exponent = 0;
+    for (; i < s.size() && isDigit(s[i]); ++i)
+      if (exponent < 100000) exponent = exponent * 10 + (s[i] - '0');
+    number += "e" + std::to_string(negative ? -exponent : exponent);
+  }
+  return std::strtof(number.c_str(), nullptr);  // beyond the range: +-infinity
+}
 
 }  // namespace xuhopsi

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,9 +24,13 @@ class NumberedFiles {
 
   const std::filesystem::path& folder() const { return folder_; }
 
+  // A missing file is created (empty) at once in output, append and binary mode; the
+  // content of an existing file changes only when it is closed.
   int open(std::string_view name, FileMode mode, int fileNumber);
-  void close(int fileNumber);  // a number that is not open is ignored
-  void closeAll();
+  // Writes a written file back whole (temporary file, then rename); a failed write leaves
+  // the old file as it was and gives its error. A number that is not open is ignored.
+  int close(int fileNumber);
+  int closeAll();  // the first error of any file; every file is closed
 
   // On error 52/54 the item is left as it was; at the end of the file (62) it becomes "".
   int readTextItem(int fileNumber, std::string& item);
@@ -38,9 +43,24 @@ class NumberedFiles {
   // On error atEnd becomes true: a failed test counts as true.
   int endOfFile(int fileNumber, bool& atEnd);
   int remove(std::string_view name);
+  // Bytes in the file (any mode); 52 when the number is not open.
+  int length(int fileNumber, std::int64_t& bytes) const;
+  bool isOpen(int fileNumber) const { return open_.count(fileNumber) != 0; }
+
+  // For tests: called while a file is being written back, with its final path; an errno
+  // value other than 0 makes that write fail there (ENOSPC as a full disk, EACCES...).
+  std::function<int(const std::filesystem::path&)> writeFault;
+
+  // Written files are first written under this prefix; names with it are never matched.
+  static constexpr std::string_view kTemporaryPrefix = ".xuhopsi-writing-";
 
  private:
   struct OpenFile;
+  // 0 and the path of the file `name` stands for, or 64 / 76.
+  int resolve(std::string_view name, std::filesystem::path& path) const;
+  int writeWhole(const std::filesystem::path& path, const std::string& content) const;
+  // The open file of that number in that mode, or 52 / 54 in `error`.
+  OpenFile* find(int fileNumber, FileMode mode, int& error);
   std::filesystem::path folder_;
   std::map<int, std::unique_ptr<OpenFile>> open_;
 };

@@ -61,8 +61,9 @@ class Platform {
 
   // --- numbered files ----------------------------------------------------------
   void openFile(std::string_view name, FileMode mode, int fileNumber, Where where = Where::current());
-  void closeFile(int fileNumber);
-  void closeAllFiles();
+  // A file whose write-back fails is reported here; it is closed all the same.
+  void closeFile(int fileNumber, Where where = Where::current());
+  void closeAllFiles(Where where = Where::current());
   void readTextItem(int fileNumber, std::string& variable, Where where = Where::current());
   void readNumberItem(int fileNumber, float& variable, Where where = Where::current());
   void writeLine(int fileNumber, std::string_view text, Where where = Where::current());

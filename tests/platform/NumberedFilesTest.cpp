@@ -1,0 +1,266 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "PlatformFixture.h"
+
+namespace xuhopsi {
+namespace {
+
+using Files = PlatformFixture;
+
+TEST_F(Files, TextItemsFollowQuotesCommasAndLineEnds) {
+  put("ITEMS.TXT",
+      "  AB  ,C\r\n"
+      "\t\"x, \r\ny\" rest,next\n"
+      "lf\n\rcr\rtab\t \r\n"
+      "\r\n"
+      "last\x1a"
+      "hidden");
+  platform_.openFile("ITEMS.TXT", FileMode::Input, 1);
+  std::vector<std::string> items;
+  std::string item = "old";
+  while (!platform_.endOfFile(1)) {
+    platform_.readTextItem(1, item);
+    items.push_back(item);
+  }
+  EXPECT_EQ(items, (std::vector<std::string>{"AB", "C", "x, \r\ny", "next", "lf", "cr", "tab", "",
+                                             "last"}));
+  platform_.readTextItem(1, item);
+  EXPECT_EQ(item, "");
+  EXPECT_EQ(errors(), std::vector<int>{62});
+}
+
+TEST_F(Files, OnlyBlanksLeftIsPastTheEnd) {
+  put("P.DAT", " \t ");
+  platform_.openFile("P.DAT", FileMode::Input, 9);
+  EXPECT_FALSE(platform_.endOfFile(9));
+  std::string item = "kept?";
+  platform_.readTextItem(9, item);
+  EXPECT_EQ(item, "");
+  EXPECT_EQ(errors(), std::vector<int>{62});
+}
+
+TEST_F(Files, NumberItems) {
+  put("COLORS.DAT", " 7\r\n-3.5,12 13\r\n1E39\r\n&H1F\n");
+  platform_.openFile("COLORS.DAT", FileMode::Input, 2);
+  std::vector<float> values;
+  float value = 99;
+  for (int i = 0; i < 6; ++i) {
+    platform_.readNumberItem(2, value);
+    values.push_back(value);
+  }
+  EXPECT_EQ(values, (std::vector<float>{7, -3.5f, 12, 13, 0, 31}));
+  value = 99;
+  platform_.readNumberItem(2, value);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(errors(), (std::vector<int>{6, 62}));
+}
+
+TEST_F(Files, FirstByte26IsAnEmptyFile) {
+  put("EMPTY.TXT",
+      "\x1a"
+      "AB\r\n");
+  put("NONE.TXT", "");
+  platform_.openFile("EMPTY.TXT", FileMode::Input, 1);
+  platform_.openFile("NONE.TXT", FileMode::Input, 2);
+  EXPECT_TRUE(platform_.endOfFile(1));
+  EXPECT_TRUE(platform_.endOfFile(2));
+  EXPECT_TRUE(backend_.errorBoxes.empty());
+}
+
+TEST_F(Files, WriteLineAndAppend) {
+  platform_.openFile("OUT.TXT", FileMode::Output, 1);
+  EXPECT_TRUE(has("OUT.TXT"));  // created at once
+  platform_.writeLine(1, "a\x01\xff");
+  platform_.writeLine(1, "");
+  platform_.closeFile(1);
+  EXPECT_EQ(content("OUT.TXT"), "a\x01\xff\r\n\r\n");
+  platform_.openFile("OUT.TXT", FileMode::Append, 1);
+  platform_.writeLine(1, "b");
+  EXPECT_EQ(platform_.fileLength(1), 10);
+  platform_.closeFile(1);
+  EXPECT_EQ(content("OUT.TXT"), "a\x01\xff\r\n\r\nb\r\n");
+  EXPECT_TRUE(backend_.errorBoxes.empty());
+}
+
+TEST_F(Files, OutputEmptiesTheOldContentOnlyAtClose) {
+  put("HUPS.VZS", "old\r\n");
+  platform_.openFile("HUPS.VZS", FileMode::Output, 1);
+  EXPECT_EQ(content("HUPS.VZS"), "old\r\n");
+  platform_.closeFile(1);
+  EXPECT_EQ(content("HUPS.VZS"), "");
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(Files, AppendToAMissingFileLeavesItEmpty) {
+  platform_.openFile("X.TXT", FileMode::Append, 1);
+  platform_.closeFile(1);
+  EXPECT_TRUE(has("X.TXT"));
+  EXPECT_EQ(content("X.TXT"), "");
+  EXPECT_TRUE(backend_.errorBoxes.empty());
+}
+
+TEST_F(Files, BinaryReadPastTheEndGivesZeros) {
+  const std::string hundred(100, 'h');
+  put("HUPS1.LEV", hundred);
+  platform_.openFile("HUPS1.LEV", FileMode::Binary, 1);
+  std::string screen(1920, ' ');
+  platform_.readBytes(1, 1, screen);
+  EXPECT_EQ(screen, hundred + std::string(1820, '\0'));
+  EXPECT_EQ(platform_.fileLength(1), 100);
+  platform_.closeFile(1);
+  EXPECT_EQ(content("HUPS1.LEV"), hundred);  // reading writes nothing
+  EXPECT_TRUE(backend_.errorBoxes.empty());
+}
+
+TEST_F(Files, BinaryWriteLengthensAndKeepsLaterBytes) {
+  platform_.openFile("NEW.LEV", FileMode::Binary, 1);
+  EXPECT_TRUE(has("NEW.LEV"));
+  platform_.writeBytes(1, 3, "cd");
+  platform_.closeFile(1);
+  EXPECT_EQ(content("NEW.LEV"), std::string("\0\0cd", 4));
+
+  put("OLD.LEV", "0123456789");
+  platform_.openFile("OLD.LEV", FileMode::Binary, 1);
+  platform_.writeBytes(1, 1, "ab");
+  std::string back(4, '?');
+  platform_.readBytes(1, 1.5f, back);  // 1.5 rounds to 2
+  EXPECT_EQ(back, "b234");
+  platform_.closeFile(1);
+  EXPECT_EQ(content("OLD.LEV"), "ab23456789");
+  EXPECT_TRUE(backend_.errorBoxes.empty());
+}
+
+TEST_F(Files, CaseInsensitiveNames) {
+  put("HUPS.VZS", "AB\r\n");
+  std::string item;
+  platform_.openFile("hups.vzs", FileMode::Input, 1);
+  platform_.readTextItem(1, item);
+  platform_.closeFile(1);
+  EXPECT_EQ(item, "AB");
+  platform_.openFile("Hups.Vzs", FileMode::Output, 1);
+  platform_.writeLine(1, "CD");
+  platform_.closeFile(1);
+  EXPECT_EQ(content("HUPS.VZS"), "CD\r\n");
+  EXPECT_EQ(entries(), 1u);
+  platform_.openFile("new.lev", FileMode::Binary, 1);  // created as given
+  platform_.closeFile(1);
+  EXPECT_TRUE(has("new.lev"));
+  platform_.deleteFile("hUpS.vZs");
+  EXPECT_FALSE(has("HUPS.VZS"));
+  EXPECT_TRUE(backend_.errorBoxes.empty());
+}
+
+TEST_F(Files, BadNamesTouchNothing) {
+  std::filesystem::create_directory(folder_ / "sub");
+  put("sub/in.lev", "inside");
+  for (const std::string& name : std::vector<std::string>{
+           "", ".", "..", "7/../../x", "sub/in.lev", "..\\x", "a\\b", std::string("a\0b", 3)}) {
+    platform_.openFile(name, FileMode::Binary, 1);
+    EXPECT_FALSE(platform_.fileIsOpen(1)) << name;
+    platform_.openFile(name, FileMode::Output, 1);
+    platform_.deleteFile(name);
+  }
+  EXPECT_EQ(errors(), std::vector<int>(24, 64));
+  EXPECT_EQ(entries(), 1u);
+  EXPECT_EQ(content("sub/in.lev"), "inside");
+}
+
+TEST_F(Files, ErrorNumbers) {
+  put("A.TXT", "x");
+  platform_.openFile("MISSING.TXT", FileMode::Input, 1);  // 53
+  platform_.deleteFile("MISSING.TXT");                    // 53
+  platform_.openFile("A.TXT", FileMode::Input, 0);        // 52
+  platform_.openFile("A.TXT", FileMode::Input, 256);      // 52
+  platform_.openFile("A.TXT", FileMode::Input, 1);
+  platform_.openFile("A.TXT", FileMode::Input, 1);  // 55
+  std::string bytes = "zz";
+  platform_.readBytes(1, 1, bytes);  // 54
+  platform_.writeLine(1, "no");      // 54
+  platform_.writeBytes(1, 1, "no");  // 54
+  std::string item = "kept";
+  float value = 5;
+  platform_.readTextItem(3, item);        // 52
+  platform_.readNumberItem(3, value);     // 52
+  platform_.writeLine(3, "x");            // 52
+  EXPECT_TRUE(platform_.endOfFile(3));    // 52, counts as true
+  EXPECT_EQ(platform_.fileLength(3), 0);  // 52
+  platform_.openFile("B.LEV", FileMode::Binary, 2);
+  platform_.readBytes(2, 0, bytes);  // 63
+  platform_.writeBytes(2, -1, "q");  // 63
+  platform_.readTextItem(2, item);   // 54
+  platform_.closeFile(7);            // ignored
+  EXPECT_EQ(item, "kept");
+  EXPECT_EQ(value, 5);
+  EXPECT_EQ(bytes, "zz");
+  EXPECT_EQ(errors(),
+            (std::vector<int>{53, 53, 52, 52, 55, 54, 54, 54, 52, 52, 52, 52, 52, 63, 63, 54}));
+}
+
+TEST_F(Files, MissingFolderIs76) {
+  Platform elsewhere(backend_, {folder_ / "gone", "", "HUPS.EXE"});
+  elsewhere.openFile("HUPS.VZS", FileMode::Input, 1);
+  elsewhere.openFile("HUPS.VZS", FileMode::Output, 1);
+  elsewhere.deleteFile("HUPS.VZS");
+  EXPECT_EQ(errors(), (std::vector<int>{76, 76, 76}));
+}
+
+TEST_F(Files, NoAccessIs70) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+  put("LOCKED.TXT", "secret");
+  ::chmod((folder_ / "LOCKED.TXT").c_str(), 0);
+  put("READONLY.TXT", "keep");
+  ::chmod((folder_ / "READONLY.TXT").c_str(), 0444);
+  platform_.openFile("LOCKED.TXT", FileMode::Input, 1);
+  platform_.openFile("READONLY.TXT", FileMode::Output, 1);
+  EXPECT_FALSE(platform_.fileIsOpen(1));
+  EXPECT_EQ(content("READONLY.TXT"), "keep");
+  EXPECT_EQ(errors(), (std::vector<int>{70, 70}));
+}
+
+TEST_F(Files, AFailedWriteLeavesTheOldFile) {
+  put("HUPS.VZS", "old directory\r\n");
+  put("HUPS7.LEV", std::string(1920, 'L'));
+  platform_.files().writeFault = [](const std::filesystem::path&) { return ENOSPC; };
+  platform_.openFile("HUPS.VZS", FileMode::Output, 1);
+  platform_.writeLine(1, "new directory");
+  platform_.closeFile(1);
+  EXPECT_FALSE(platform_.fileIsOpen(1));
+  platform_.openFile("HUPS7.LEV", FileMode::Binary, 1);
+  platform_.writeBytes(1, 1, std::string(1920, 'N'));
+  platform_.files().writeFault = [](const std::filesystem::path&) { return EACCES; };
+  platform_.closeFile(1);
+  EXPECT_EQ(errors(), (std::vector<int>{75, 70}));
+  EXPECT_EQ(content("HUPS.VZS"), "old directory\r\n");
+  EXPECT_EQ(content("HUPS7.LEV"), std::string(1920, 'L'));
+  EXPECT_EQ(entries(), 2u);  // no temporary file left behind
+
+  platform_.files().writeFault = nullptr;
+  platform_.openFile("HUPS.VZS", FileMode::Output, 1);
+  platform_.writeLine(1, "new directory");
+  platform_.closeFile(1);
+  EXPECT_EQ(content("HUPS.VZS"), "new directory\r\n");
+}
+
+TEST_F(Files, FilesLeftOpenAreWrittenByCloseAll) {
+  platform_.openFile("A.TXT", FileMode::Output, 1);
+  platform_.writeLine(1, "a");
+  platform_.openFile("B.LEV", FileMode::Binary, 2);
+  platform_.writeBytes(2, 2, "b");
+  platform_.closeAllFiles();
+  EXPECT_FALSE(platform_.fileIsOpen(1));
+  EXPECT_FALSE(platform_.fileIsOpen(2));
+  EXPECT_EQ(content("A.TXT"), "a\r\n");
+  EXPECT_EQ(content("B.LEV"), std::string("\0b", 2));
+}
+
+TEST_F(Files, TemporaryNamesAreNotMatched) {
+  put(std::string(NumberedFiles::kTemporaryPrefix) + "1-0-hups.vzs", "half");
+  platform_.openFile("hups.vzs", FileMode::Input, 1);
+  EXPECT_EQ(errors(), std::vector<int>{53});
+}
+
+}  // namespace
+}  // namespace xuhopsi
