@@ -181,12 +181,13 @@ int NumberedFiles::open(std::string_view name, FileMode mode, int fileNumber) {
 int NumberedFiles::writeWhole(const fs::path& path, const std::string& content) const {
   static std::atomic<unsigned> serial{0};
   const fs::path temporary =
-      path.parent_path() / (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" +
-                            std::to_string(serial++) + "-" + path.filename().string());
+      path.parent_path() /
+      (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(serial++));
   struct stat old {};
-  const mode_t permissions = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0666;
+  // The replacement keeps the old file's permissions; a new one gets the usual ones.
+  const bool replacing = ::stat(path.c_str(), &old) == 0;
 
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return errorOf(errno);
   int failure = 0;
   std::size_t done = 0;
@@ -204,7 +205,7 @@ int NumberedFiles::writeWhole(const fs::path& path, const std::string& content) 
     faultChecked = true;
   }
   if (failure == 0 && content.empty() && writeFault) failure = writeFault(path);
-  if (failure == 0 && ::fchmod(fd, permissions) != 0) failure = errno;
+  if (failure == 0 && replacing && ::fchmod(fd, old.st_mode & 07777) != 0) failure = errno;
   if (failure == 0 && ::fsync(fd) != 0) failure = errno;
   if (::close(fd) != 0 && failure == 0) failure = errno;
   if (failure == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
