@@ -1,7 +1,76 @@
+#include <string>
+
 #include "Sections.h"
+#include "platform/NumberText.h"
+#include "platform/TextOps.h"
+#include "platform/WholeNumber.h"
+#include "routines/Drawing.h"
+#include "routines/FileTest.h"
 
 namespace xuhopsi {
 
-Section levelLoad(Game&) { return Section::EndPrompt; }
+namespace {
+
+constexpr float kClosingLevel = 201;
+constexpr float kBackToTitle = 202;
+constexpr std::size_t kScreenTextLength = 1920;
+
+// Diamond, heart, crumbling floor, double line, both slopes, both pushers, extra life.
+const std::string kObjectSet = "\x04\x03\xEC\xCD\x5C\x2F\x10\x11\x0F";
+
+std::string levelFileName(float level) {
+  return "hups" + withoutLeadingBlanks(numberText(level)) + ".lev";
+}
+
+// The code of the directory line's byte at `position`; a position outside the line is
+// the empty text, whose code is run-time error 5.
+int countAt(Platform& p, const std::string& line, float position) {
+  const std::int64_t at = wholeNumber(position);
+  return p.codeOf(at >= 1 ? middle(line, at, 1) : std::string());
+}
+
+}  // namespace
+
+Section levelLoad(Game& g) {
+  Platform& p = g.p;
+  GameState& v = g.v;
+  if (v.LEVEL == kBackToTitle) {
+    p.clearScreen();
+    return Section::TitleScreen;
+  }
+  v.ASICS = EXIST(p, levelFileName(v.LEVEL));
+  if (v.ASICS == 0) v.LEVEL = kClosingLevel;
+  p.clearScreen();
+  v.RICHT = "R";
+  p.print("lade Level ");
+  p.printNumber(v.LEVEL);
+  p.print("...", true);
+
+  p.openFile(levelFileName(v.LEVEL), FileMode::Binary, 1);
+  v.LOCO = std::string(kScreenTextLength, ' ');
+  p.readBytes(1, 1, v.LOCO);
+  p.closeFile(1);
+  FARBBILD(p, v.LOCO, v.FARBEN);
+
+  p.openFile("HUPS.VZS", FileMode::Input, 1);
+  p.readTextItem(1, v.TESC);
+  p.closeFile(1);
+  v.VZSLEV = 2 * v.LEVEL;
+  v.HERZEN = static_cast<float>(countAt(p, v.TESC, v.VZSLEV - 1));
+  v.RAUTEN = static_cast<float>(countAt(p, v.TESC, v.VZSLEV));
+  FARBBILD(p, v.LOCO, v.FARBEN);
+
+  v.MY = 12;
+  v.MX = 2;
+  p.setCursor(25, 5);
+  p.print(" Leben : ");
+  p.printNumber(v.LEBEN);
+  p.print(" - Level : ");
+  p.printNumber(v.LEVEL);
+  p.print("  ");
+  v.TESTOBJ = kObjectSet;
+  v.OBJECT = v.TESTOBJ;
+  return Section::GameLoop;
+}
 
 }  // namespace xuhopsi

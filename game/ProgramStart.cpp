@@ -1,7 +1,71 @@
+#include <cstdint>
+#include <new>
+#include <string>
+
 #include "Sections.h"
+#include "platform/NumberText.h"
+#include "platform/TextOps.h"
+#include "platform/WholeNumber.h"
+#include "routines/DigitCode.h"
 
 namespace xuhopsi {
 
-Section programStart(Game&) { return Section::EndPrompt; }
+namespace {
+
+constexpr char kShade = static_cast<char>(178);  // dark shade: the level's border
+constexpr char kExit = static_cast<char>(179);   // single vertical line: the level exit
+
+// The progress number only sizes a table that nothing uses; beyond this many elements the
+// table counts as impossible to allocate instead of trusting an overcommitting OS.
+constexpr std::int64_t kLevelBoxElementLimit = 1'000'000;
+// A number of this many digits cannot even be held exactly in a single-precision number.
+constexpr std::size_t kLevelBoxDigitLimit = 17;
+
+void buildBlankLevel(GameState& v) {
+  v.EDITARRAY.assign(26, std::string());
+  for (int r = 2; r <= 23; ++r) v.EDITARRAY[r] = kShade + std::string(78, ' ') + kShade;
+  v.EDITARRAY[1] = std::string(80, kShade);
+  v.EDITARRAY[24] = std::string(80, kShade);
+  v.EDITARRAY[12][79] = kExit;
+}
+
+std::size_t significantDigits(const std::string& digits) {
+  const std::size_t first = digits.find_first_not_of('0');
+  return first == std::string::npos ? 0 : digits.size() - first;
+}
+
+void dimensionLevelBox(Game& g) {
+  GameState& v = g.v;
+  if (significantDigits(v.progressText) >= kLevelBoxDigitLimit) g.p.outOfMemory();
+  const std::int64_t rows = wholeNumber(v.HOECHSTLEVEL) + 1;
+  if (rows > kLevelBoxElementLimit / 25) g.p.outOfMemory();
+  try {
+    v.LEVELBOX.assign(static_cast<std::size_t>(rows > 0 ? rows : 0), std::vector<std::string>(25));
+  } catch (const std::bad_alloc&) {
+    v.LEVELBOX.clear();
+    g.p.outOfMemory();
+  }
+}
+
+}  // namespace
+
+Section programStart(Game& g) {
+  Platform& p = g.p;
+  GameState& v = g.v;
+  v.JUMPFALLDELAY = 40;
+  buildBlankLevel(v);
+  v.FARBEN.assign(26, 0.0f);
+
+  const std::string word = upperCase(p.commandLine());
+  if (word == "EDIT" || word == "EDITOR") return Section::EditorHelpScreen;
+
+  p.openFile("HUPSNR.TRF", FileMode::Input, 9);
+  p.readTextItem(9, v.progressText);
+  p.closeFile(9);
+  v.progressText = CMTGF(v.progressText);
+  v.HOECHSTLEVEL = numberParse(v.progressText);
+  dimensionLevelBox(g);
+  return Section::TitleScreen;
+}
 
 }  // namespace xuhopsi

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "game/MainProgram.h"
+#include "platform/Platform.h"
+#include "platform/ProgramEnd.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace xuhopsi {
+
+// A test fixture that runs the main program on the headless backend in a working folder
+// of its own. Write the data files, then call launch() with the command line.
+class HeadlessRun : public ::testing::Test {
+ public:
+  HeadlessRun() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("xuhopsi-") + info->test_suite_name() + "-" + info->name() +
+                       "-" + std::to_string(::getpid());
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    folder_ = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  ~HeadlessRun() override {
+    game_.reset();
+    platform_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  Game& launch(const std::string& commandLine = "") {
+    platform_ = std::make_unique<Platform>(backend, Platform::Settings{folder_, commandLine});
+    game_ = std::make_unique<Game>(Game{*platform_, {}});
+    return *game_;
+  }
+  Game& game() { return *game_; }
+  GameState& v() { return game_->v; }
+  Platform& platform() { return *platform_; }
+
+  // Runs sections from `from` until one names `target` as the next; that section does
+  // not run. Gives up after `maxSections`.
+  void runUntil(Section from, Section target, int maxSections = 20) {
+    Section s = from;
+    for (int i = 0; i < maxSections; ++i) {
+      s = runSection(*game_, s);
+      if (s == target) return;
+    }
+    FAIL() << "section " << static_cast<int>(target) << " never reached";
+  }
+
+  // --- files of the working folder ---
+  std::filesystem::path path(const std::string& name) const { return folder_ / name; }
+  void write(const std::string& name, const std::string& bytes) const {
+    std::ofstream out(path(name), std::ios::binary);
+    out << bytes;
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
+
+  // --- the screen ---
+  Cell cell(int row, int column) { return platform_->screen().cell(row, column); }
+  // Columns `first` to `last` of a row as cell codes.
+  std::string text(int row, int first = 1, int last = 80) {
+    std::string s;
+    for (int c = first; c <= last; ++c) s += static_cast<char>(cell(row, c).code);
+    return s;
+  }
+  static int foregroundOf(const Cell& c) { return c.attribute & 0x0F; }
+
+  // --- error boxes ---
+  // The error numbers of the boxes shown so far; a critical box counts as -1.
+  std::vector<int> errorNumbers() const {
+    std::vector<int> numbers;
+    for (const auto& box : backend.errorBoxes) {
+      if (box.critical) {
+        numbers.push_back(-1);
+        continue;
+      }
+      const auto hash = box.title.find('#');
+      numbers.push_back(hash == std::string::npos ? 0 : std::stoi(box.title.substr(hash + 1)));
+    }
+    return numbers;
+  }
+
+  HeadlessBackend backend;
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace xuhopsi
