@@ -1,0 +1,48 @@
+#include <optional>
+#include <string>
+
+#include "RoutineTest.h"
+#include "routines/FileTest.h"
+
+namespace xuhopsi {
+namespace {
+
+using FileTestRoutine = RoutineTest;
+
+TEST_F(FileTestRoutine, ExistOutcomes) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> before;
+    float result;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, 0, false},
+      {"empty", std::string(), 0, false},
+      {"one blank", std::string(" "), 1, true},
+      {"a whole level", std::string(1920, '\xB2'), 1, true},
+      {"first byte 26", std::string("\x1A") + std::string(1919, '\xB2'), 1, true},
+      {"only byte 26", std::string("\x1A"), 1, true},
+  };
+  for (const Case& c : cases) {
+    if (c.before) writeFile("hups7.lev", *c.before);
+    EXPECT_EQ(EXIST(p_, "hups7.lev"), c.result) << c.what;
+    EXPECT_EQ(fileBytes("hups7.lev"), c.kept ? c.before : std::nullopt) << c.what;
+    EXPECT_FALSE(p_.fileIsOpen(1)) << c.what;
+    EXPECT_TRUE(backend_.errorBoxes.empty()) << c.what;
+    std::filesystem::remove(pathOf("hups7.lev"));
+  }
+}
+
+TEST_F(FileTestRoutine, ExistWithFileNumberOneOpenClosesItAndStillTests) {
+  writeFile("other.txt", "x");
+  writeFile("hups1.lev", "level");
+  p_.openFile("other.txt", FileMode::Input, 1);
+  EXPECT_EQ(EXIST(p_, "hups1.lev"), 1);
+  EXPECT_EQ(errorNumbers(), std::vector<int>{55});
+  EXPECT_FALSE(p_.fileIsOpen(1));
+  EXPECT_EQ(fileBytes("hups1.lev"), "level");
+}
+
+}  // namespace
+}  // namespace xuhopsi
