@@ -1,23 +1,231 @@
 #include "TextScreen.h"
 
+#include <algorithm>
+
 namespace xuhopsi {
 
-void TextScreen::setColours(int, int) {}
-int TextScreen::foreground() const { return foreground_; }
-int TextScreen::background() const { return background_; }
-void TextScreen::setCursor(int, int) {}
-int TextScreen::cursorRow() const { return 1; }
-int TextScreen::cursorColumn() const { return 1; }
-bool TextScreen::lineBreakPending() const { return pending_; }
-void TextScreen::print(std::string_view, bool, bool, const std::function<void()>&) {}
-void TextScreen::clear() {}
-int TextScreen::read(int, int) const { return 32; }
-Cell TextScreen::cell(int, int) const { return {}; }
+namespace {
+constexpr std::uint8_t kBell = 7;
+constexpr std::uint8_t kTabCode = 9;
+constexpr std::uint8_t kLineFeed = 10;
+constexpr std::uint8_t kHome = 11;
+constexpr std::uint8_t kFormFeed = 12;
+constexpr std::uint8_t kReturn = 13;
+constexpr std::uint8_t kRight = 28;
+constexpr std::uint8_t kLeft = 29;
+constexpr std::uint8_t kUp = 30;
+constexpr std::uint8_t kDown = 31;
+constexpr int kTabWidth = 8;
+}  // namespace
+
+std::uint8_t TextScreen::attributeLocked() const {
+  const int blink = foreground_ >= 16 ? 1 : 0;
+  return static_cast<std::uint8_t>((foreground_ & 15) | (background_ & 7) << 4 | blink << 7);
+}
+
+void TextScreen::setColours(int foreground, int background) {
+  std::lock_guard lock(mutex_);
+  foreground_ = foreground;
+  background_ = background & 7;
+}
+
+int TextScreen::foreground() const {
+  std::lock_guard lock(mutex_);
+  return foreground_;
+}
+
+int TextScreen::background() const {
+  std::lock_guard lock(mutex_);
+  return background_;
+}
+
+void TextScreen::setCursor(int row, int column) {
+  std::lock_guard lock(mutex_);
+  state_.cursorRow = row;
+  state_.cursorColumn = column;
+  pending_ = false;
+  ++state_.version;
+}
+
+int TextScreen::cursorRow() const {
+  std::lock_guard lock(mutex_);
+  return state_.cursorRow;
+}
+
+int TextScreen::cursorColumn() const {
+  std::lock_guard lock(mutex_);
+  return state_.cursorColumn;
+}
+
+bool TextScreen::lineBreakPending() const {
+  std::lock_guard lock(mutex_);
+  return pending_;
+}
+
+void TextScreen::lineBreakLocked() {
+  state_.cursorColumn = 1;
+  // Row 25 lies below a region that ends at 24 and never moves; a break there scrolls
+  // the region like one on its last row.
+  if (state_.cursorRow < scrollBottom_) {
+    ++state_.cursorRow;
+    return;
+  }
+  Cell* const top = &state_.cells[static_cast<std::size_t>((scrollTop_ - 1) * kColumns)];
+  Cell* const bottom = &state_.cells[static_cast<std::size_t>((scrollBottom_ - 1) * kColumns)];
+  std::copy(top + kColumns, bottom + kColumns, top);
+  std::fill(bottom, bottom + kColumns, Cell{32, attributeLocked()});
+  state_.cursorRow = scrollBottom_;
+}
+
+void TextScreen::clearLocked() {
+  state_.cells.fill(Cell{32, attributeLocked()});
+  state_.cursorRow = 1;
+  state_.cursorColumn = 1;
+}
+
+void TextScreen::print(std::string_view bytes, bool lineBreak, bool fitRule,
+                       const std::function<void()>& beep) {
+  std::unique_lock lock(mutex_);
+  ++state_.version;
+  if (fitRule && state_.cursorColumn != 1 && !pending_ &&
+      static_cast<std::size_t>(state_.cursorColumn - 1) + bytes.size() > kColumns)
+    lineBreakLocked();
+  if (pending_) {
+    pending_ = false;
+    if (!bytes.empty()) lineBreakLocked();
+  }
+
+  // A byte written in column 80 leaves the cursor there; the line break comes only when
+  // something follows, so that a full last row need not scroll.
+  bool atRowEnd = false;
+  const std::uint8_t attribute = attributeLocked();
+  auto write = [&](std::uint8_t code) {
+    if (atRowEnd) {
+      lineBreakLocked();
+      atRowEnd = false;
+    }
+    state_.cells[static_cast<std::size_t>((state_.cursorRow - 1) * kColumns +
+                                          (state_.cursorColumn - 1))] = Cell{code, attribute};
+    if (state_.cursorColumn < kColumns)
+      ++state_.cursorColumn;
+    else
+      atRowEnd = true;
+  };
+
+  for (const char byte : bytes) {
+    const auto code = static_cast<std::uint8_t>(byte);
+    if (code == kTabCode) {
+      bool done = false;
+      while (!done) {
+        write(32);
+        const int written = atRowEnd ? kColumns : state_.cursorColumn - 1;
+        done = written % kTabWidth == 0;
+      }
+      continue;
+    }
+    if (code != kBell && code != kLineFeed && code != kHome && code != kFormFeed &&
+        code != kReturn && (code < kRight || code > kDown)) {
+      write(code);
+      continue;
+    }
+    if (atRowEnd) {
+      lineBreakLocked();
+      atRowEnd = false;
+    }
+    switch (code) {
+      case kBell:
+        if (beep) {
+          lock.unlock();
+          beep();
+          lock.lock();
+          ++state_.version;
+        }
+        break;
+      case kLineFeed:
+      case kReturn:
+        lineBreakLocked();
+        break;
+      case kHome:
+        state_.cursorRow = scrollTop_;
+        state_.cursorColumn = 1;
+        break;
+      case kFormFeed:
+        clearLocked();
+        break;
+      case kRight:
+        if (state_.cursorColumn < kColumns) {
+          ++state_.cursorColumn;
+        } else if (state_.cursorRow < scrollBottom_) {
+          ++state_.cursorRow;
+          state_.cursorColumn = 1;
+        }
+        break;
+      case kLeft:
+        if (state_.cursorColumn > 1) {
+          --state_.cursorColumn;
+        } else if (state_.cursorRow > scrollTop_) {
+          --state_.cursorRow;
+          state_.cursorColumn = kColumns;
+        }
+        break;
+      case kUp:
+        if (state_.cursorRow > scrollTop_) --state_.cursorRow;
+        break;
+      case kDown:
+        if (state_.cursorRow < scrollBottom_) ++state_.cursorRow;
+        break;
+      default:
+        break;
+    }
+  }
+
+  if (atRowEnd) {
+    if (lineBreak)
+      lineBreakLocked();
+    else
+      pending_ = true;
+  } else if (lineBreak) {
+    lineBreakLocked();
+  }
+}
+
+void TextScreen::clear() {
+  std::lock_guard lock(mutex_);
+  clearLocked();
+  ++state_.version;
+}
+
+int TextScreen::read(int row, int column) const {
+  std::lock_guard lock(mutex_);
+  return state_.at(row, column).code;
+}
+
+Cell TextScreen::cell(int row, int column) const {
+  std::lock_guard lock(mutex_);
+  return state_.at(row, column);
+}
+
 void TextScreen::setScrollRegion(int top, int bottom) {
+  std::lock_guard lock(mutex_);
   scrollTop_ = top;
   scrollBottom_ = bottom;
 }
-void TextScreen::setCursorVisible(bool) {}
-ScreenPicture TextScreen::picture() const { return state_; }
+
+void TextScreen::setCursorVisible(bool visible) {
+  std::lock_guard lock(mutex_);
+  if (state_.cursorVisible == visible) return;
+  state_.cursorVisible = visible;
+  ++state_.version;
+}
+
+std::uint64_t TextScreen::version() const {
+  std::lock_guard lock(mutex_);
+  return state_.version;
+}
+
+ScreenPicture TextScreen::picture() const {
+  std::lock_guard lock(mutex_);
+  return state_;
+}
 
 }  // namespace xuhopsi

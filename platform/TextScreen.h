@@ -68,8 +68,14 @@ class TextScreen {
   void setCursorVisible(bool visible);
 
   ScreenPicture picture() const;
+  // The picture's version without copying the cells.
+  std::uint64_t version() const;
 
  private:
+  std::uint8_t attributeLocked() const;
+  void lineBreakLocked();
+  void clearLocked();
+
   mutable std::mutex mutex_;
   ScreenPicture state_{};
   int foreground_ = 7;
