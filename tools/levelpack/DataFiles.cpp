@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "SourceLines.h"
 #include "routines/DigitCode.h"
 
 namespace xuhopsi::levelpack {
@@ -11,17 +12,9 @@ namespace {
 // The source's lines without their '#' comments, and the line number of each.
 template <typename Each>
 void eachSourceLine(std::string_view source, Each each) {
-  int number = 0;
-  std::size_t at = 0;
-  while (at < source.size()) {
-    std::size_t end = source.find('\n', at);
-    if (end == std::string_view::npos) end = source.size();
-    std::string_view line = source.substr(at, end - at);
-    at = end + 1;
-    ++number;
-    line = line.substr(0, line.find('#'));
-    each(number, line);
-  }
+  forEachLine(source, [&](int number, std::string_view line) {
+    each(number, line.substr(0, line.find('#')));
+  });
 }
 
 bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "CodePage437.h"
+#include "SourceLines.h"
 
 namespace xuhopsi::levelpack {
 
@@ -55,18 +56,12 @@ void appendUtf8(std::string& out, char32_t c) {
 std::string screenFromDrawing(std::string_view drawing, const std::string& file,
                               Problems& problems) {
   std::string screen;
-  int row = 0;
-  std::size_t at = 0;
-  while (at < drawing.size()) {
-    std::size_t end = drawing.find('\n', at);
-    if (end == std::string_view::npos) end = drawing.size();
-    std::string_view line = drawing.substr(at, end - at);
-    at = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ++row;
+  int rows = 0;
+  forEachLine(drawing, [&](int row, std::string_view line) {
+    rows = row;
     if (row > kRows) {
-      problems.push_back({file, row, 0, "more than 24 rows"});
-      break;
+      if (row == kRows + 1) problems.push_back({file, row, 0, "more than 24 rows"});
+      return;
     }
     int column = 0;
     std::size_t pos = 0;
@@ -84,9 +79,10 @@ std::string screenFromDrawing(std::string_view drawing, const std::string& file,
       problems.push_back({file, row, 0, "holds " + std::to_string(column) + " glyphs, not 80"});
       screen.resize(static_cast<std::size_t>(row * kColumns), ' ');
     }
+  });
+  if (rows < kRows) {
+    problems.push_back({file, 0, 0, "holds " + std::to_string(rows) + " rows, not 24"});
   }
-  if (row < kRows)
-    problems.push_back({file, 0, 0, "holds " + std::to_string(row) + " rows, not 24"});
   screen.resize(kScreenBytes, ' ');
   return screen;
 }
