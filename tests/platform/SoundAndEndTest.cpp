@@ -112,7 +112,19 @@ TEST_F(End, RestartClosesFilesAndEmptiesKeysButKeepsFunctionKeyTexts) {
   platform_.writeLine(1, "x");
   platform_.keys().setFunctionKeyText(1, "\x01");
   platform_.keys().press(charKey('q'));
+  platform_.screen().setColours(14, 1);
+  platform_.screen().setCursor(10, 20);
+  platform_.screen().print("kept", false, false, {});
   platform_.restart();
+  EXPECT_EQ(platform_.screen().foreground(), 7);
+  EXPECT_EQ(platform_.screen().background(), 0);
+  EXPECT_EQ(platform_.screen().cursorRow(), 1);
+  EXPECT_EQ(platform_.screen().cursorColumn(), 1);
+  EXPECT_EQ(platform_.screen().read(10, 20), 'k');
+  // Rows 1 to 25 scroll: a line break on row 25 moves row 25 up.
+  platform_.screen().setCursor(25, 1);
+  platform_.screen().print("bottom", true, false, {});
+  EXPECT_EQ(platform_.screen().read(24, 1), 'b');
   EXPECT_FALSE(platform_.fileIsOpen(1));
   EXPECT_EQ(content("A.TXT"), "x\r\n");
   EXPECT_EQ(platform_.keys().waiting(), 0u);
@@ -122,6 +134,11 @@ TEST_F(End, RestartClosesFilesAndEmptiesKeysButKeepsFunctionKeyTexts) {
 TEST_F(End, EndPromptWaitsForANewKey) {
   platform_.openFile("A.TXT", FileMode::Output, 1);
   platform_.keys().press(charKey('x'));  // waiting before: thrown away
+  platform_.screen().setCursor(24, 1);
+  platform_.screen().print("row 24", false, false, {});
+  platform_.screen().setCursor(25, 1);
+  platform_.screen().print(std::string(80, 'z'), false, false, {});
+  platform_.screen().setColours(14, 1);
   backend_.pressAt(0.35, charKey('k'));
   try {
     platform_.endPrompt();
@@ -130,6 +147,14 @@ TEST_F(End, EndPromptWaitsForANewKey) {
   }
   EXPECT_FALSE(platform_.fileIsOpen(1));
   EXPECT_NEAR(backend_.nowSeconds(), 0.4, 1e-9);  // looked every 100 ms
+  std::string row25;
+  for (int column = 1; column <= 80; ++column) {
+    row25 += static_cast<char>(platform_.screen().read(25, column));
+    EXPECT_EQ(platform_.screen().cell(25, column).attribute, 0x1e);
+  }
+  EXPECT_EQ(row25, "Press any key to continue" + std::string(55, ' '));
+  EXPECT_EQ(platform_.screen().read(24, 1), 'r');
+  EXPECT_EQ(platform_.screen().cursorColumn(), 26);
 }
 
 }  // namespace
