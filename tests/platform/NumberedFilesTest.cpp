@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "PlatformFixture.h"
 
@@ -242,6 +243,28 @@ TEST_F(Files, AFailedWriteLeavesTheOldFile) {
   platform_.writeLine(1, "new directory");
   platform_.closeFile(1);
   EXPECT_EQ(content("HUPS.VZS"), "new directory\r\n");
+}
+
+TEST_F(Files, AProgramKilledInTheMiddleOfAWriteLeavesTheOldFile) {
+  put("HUPS.VZS", "old directory\r\n");
+  EXPECT_EXIT(
+      {
+        platform_.files().writeFault = [](const std::filesystem::path&) {
+          ::raise(SIGKILL);
+          return 0;
+        };
+        platform_.openFile("hups.vzs", FileMode::Output, 1);
+        platform_.writeLine(1, std::string(5000, 'n'));
+        platform_.closeFile(1);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(content("HUPS.VZS"), "old directory\r\n");
+  EXPECT_EQ(entries(), 2u);  // the half-written temporary file, which no name matches
+  std::string item;
+  platform_.openFile("hups.vzs", FileMode::Input, 1);
+  platform_.readTextItem(1, item);
+  EXPECT_EQ(item, "old directory");
+  EXPECT_TRUE(backend_.errorBoxes.empty());
 }
 
 TEST_F(Files, FilesLeftOpenAreWrittenByCloseAll) {
