@@ -1,0 +1,258 @@
+#include "platform/window/WindowMain.h"
+
+#include <GL/glew.h>
+// GLEW goes first.
+#include <GL/freeglut.h>
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+#include <time.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "platform/ProgramEnd.h"
+#include "platform/window/GlScreenRenderer.h"
+#include "platform/window/KeyTranslation.h"
+#include "platform/window/PauseKeyWatcher.h"
+#include "platform/window/WindowBackend.h"
+
+namespace xuhopsi {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr unsigned kFramePeriodMilliseconds = 33;
+// Blink half periods of the text mode: the cursor twice as fast as blinking text.
+constexpr long long kTextBlinkMilliseconds = 457;
+constexpr long long kCursorBlinkMilliseconds = 229;
+
+double processCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Everything the window thread's callbacks reach; freeglut callbacks carry no pointer.
+struct WindowSession {
+  WindowBackend backend;
+  std::unique_ptr<Platform> platform;
+  GlScreenRenderer renderer;
+  bool rendererStarted = false;
+  PauseKeyWatcher pauseKeys;
+  WindowOptions options;
+  Clock::time_point start = Clock::now();
+
+  CellTexels texels{};
+  bool drawnOnce = false;
+  std::uint64_t drawnVersion = 0;
+  BlinkPhase drawnPhase{};
+  bool anyBlink = false;
+  int width = kScreenWidth;
+  int height = kScreenHeight;
+
+  std::atomic<bool> programDone{false};
+  int exitCode = 0;
+};
+
+WindowSession* session = nullptr;
+
+// Closing the window, Alt+F4 and Ctrl+Break end the program where it stands.
+[[noreturn]] void endAtOnce() {
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+BlinkPhase phaseNow() {
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - session->start).count();
+  return {(ms / kTextBlinkMilliseconds) % 2 == 0, (ms / kCursorBlinkMilliseconds) % 2 == 0};
+}
+
+// Draws the screen when its picture or a blink that shows on it changed; shows it when
+// drawn or when the window needs it (expose).
+void present(bool windowNeedsIt) {
+  const double cpuBefore = session->options.onPresent ? processCpuSeconds() : 0;
+  const ScreenPicture picture = session->options.pictureSource
+                                    ? session->options.pictureSource()
+                                    : session->platform->screen().picture();
+  const BlinkPhase phase = phaseNow();
+  bool changed = !session->drawnOnce || picture.version != session->drawnVersion;
+  if (!changed) {
+    changed = (session->anyBlink && phase.textVisible != session->drawnPhase.textVisible) ||
+              (picture.cursorVisible && phase.cursorVisible != session->drawnPhase.cursorVisible);
+  }
+  if (changed) {
+    session->anyBlink = cellTexelsOf(picture, session->texels);
+    session->renderer.draw(session->texels, picture, phase);
+    session->drawnOnce = true;
+    session->drawnVersion = picture.version;
+    session->drawnPhase = phase;
+  }
+  if (changed || windowNeedsIt) {
+    session->renderer.show(session->width, session->height);
+    glutSwapBuffers();
+  }
+  if (session->options.onPresent) {
+    const std::chrono::duration<double> at = Clock::now() - session->start;
+    session->options.onPresent(
+        {at.count(), processCpuSeconds() - cpuBefore, changed || windowNeedsIt, picture.version});
+  }
+}
+
+void onKeyAction(const KeyAction& action) {
+  if (action.kind == KeyAction::Kind::EndProgram) endAtOnce();
+  if (session->backend.held()) {
+    session->backend.release();  // the key that ends a hold goes nowhere
+    return;
+  }
+  if (session->backend.boxOpen()) return;
+  KeyBuffer& keys = session->platform->keys();
+  if (action.kind == KeyAction::Kind::Code) keys.press(action.code);
+  if (action.kind == KeyAction::Kind::WithoutCode) keys.pressWithoutCode();
+}
+
+void onCharacterKey(unsigned char character, int, int) {
+  onKeyAction(characterKeyAction(character));
+}
+
+void onSpecialKey(int key, int, int) {
+  onKeyAction(specialKeyAction(key, (glutGetModifiers() & GLUT_ACTIVE_ALT) != 0));
+}
+
+void onDisplay() { present(true); }
+
+void onReshape(int width, int height) {
+  session->width = width;
+  session->height = height;
+  glutPostRedisplay();
+}
+
+void onClose() { endAtOnce(); }
+
+void onTimer(int) {
+  if (session->programDone) {
+    session->renderer.stop();  // while the GL context still exists
+    glutLeaveMainLoop();
+    return;
+  }
+  switch (session->pauseKeys.poll()) {
+    case PauseKeyWatcher::Event::BreakKey:
+      endAtOnce();
+    case PauseKeyWatcher::Event::PauseKey:
+      if (!session->backend.boxOpen()) session->backend.hold();
+      break;
+    case PauseKeyWatcher::Event::NoKey:
+      break;
+  }
+  present(false);
+  glutTimerFunc(kFramePeriodMilliseconds, onTimer, 0);
+}
+
+Platform::Settings settingsFor(int argc, char** argv) {
+  Platform::Settings settings;
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    settings.workingFolder = program.parent_path();
+    settings.programFileName = program.filename().string();
+    std::filesystem::current_path(settings.workingFolder, error);
+  } else {
+    settings.workingFolder = std::filesystem::current_path();
+  }
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) settings.commandLine += ' ';
+    settings.commandLine += argv[i];
+  }
+  return settings;
+}
+
+void runProgram(const std::function<void(Platform&)>& program) {
+  WindowBackend& backend = session->backend;
+  Platform& platform = *session->platform;
+  backend.startSound();
+  try {
+    try {
+      program(platform);
+    } catch (const std::bad_alloc&) {
+      platform.outOfMemory();
+    }
+  } catch (const ProgramEnd& end) {
+    session->exitCode = end.exitCode;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "xuhopsi: %s\n", failure.what());
+    session->exitCode = 1;
+  }
+  backend.stopSound();
+  session->programDone = true;
+}
+
+}  // namespace
+
+int runInWindow(int argc, char** argv, const std::function<void(Platform&)>& program) {
+  return runInWindow(argc, argv, program, {});
+}
+
+int runInWindow(int argc, char** argv, const std::function<void(Platform&)>& program,
+                const WindowOptions& options) {
+  XInitThreads();  // the error box talks to X from the program thread
+  // Held open until the window stands: a server resets when its last client leaves.
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "%s: cannot open the X display\n", argc > 0 ? argv[0] : "xuhopsi");
+    return 1;
+  }
+  auto owned = std::make_unique<WindowSession>();
+  session = owned.get();
+  session->options = options;
+  session->platform = std::make_unique<Platform>(session->backend, settingsFor(argc, argv));
+
+  // The program's own arguments are not freeglut's.
+  int glutArgc = 1;
+  char* glutArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+  glutInit(&glutArgc, glutArgv);
+  glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
+  glutInitWindowSize(kScreenWidth, kScreenHeight);
+  glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+  glutCreateWindow("Untitled");
+  XCloseDisplay(display);
+
+  const GLenum glew = glewInit();
+  std::string problem;
+  if (glew != GLEW_OK) {
+    problem = "GLEW cannot start: " +
+              std::string(reinterpret_cast<const char*>(glewGetErrorString(glew)));
+  } else if (!session->renderer.start(problem)) {
+    problem = "OpenGL cannot draw the screen: " + problem;
+  }
+  if (!problem.empty()) {
+    std::fprintf(stderr, "xuhopsi: %s\n", problem.c_str());
+    return 1;
+  }
+  session->pauseKeys.watch(glXGetCurrentDrawable());
+
+  glutDisplayFunc(onDisplay);
+  glutReshapeFunc(onReshape);
+  glutKeyboardFunc(onCharacterKey);
+  glutSpecialFunc(onSpecialKey);
+  glutCloseFunc(onClose);
+  glutTimerFunc(kFramePeriodMilliseconds, onTimer, 0);
+
+  std::thread programThread(runProgram, std::cref(program));
+  glutMainLoop();
+  programThread.join();
+  const int exitCode = session->exitCode;
+  owned.reset();
+  session = nullptr;
+  return exitCode;
+}
+
+}  // namespace xuhopsi
