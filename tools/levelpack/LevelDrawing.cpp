@@ -69,11 +69,9 @@ std::string screenFromDrawing(std::string_view drawing, const std::string& file,
       ++column;
       const std::optional<char32_t> glyph = nextCodePoint(line, pos);
       const std::optional<std::uint8_t> code = glyph ? codeOfGlyph(*glyph) : std::nullopt;
-      if (!code) {
-        problems.push_back({file, row, column, "not a code page 437 glyph"});
-        continue;
-      }
-      if (column <= kColumns) screen += static_cast<char>(*code);
+      if (!code) problems.push_back({file, row, column, "not a code page 437 glyph"});
+      // A blank in place of a bad glyph keeps the later cells where they belong.
+      if (column <= kColumns) screen += code ? static_cast<char>(*code) : ' ';
     }
     if (column != kColumns) {
       problems.push_back({file, row, 0, "holds " + std::to_string(column) + " glyphs, not 80"});
