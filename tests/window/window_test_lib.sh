@@ -32,20 +32,37 @@ wait_for_line() {
   done
 }
 
-# wait_for_window NAME: prints the id of the visible window called NAME.
+# window_named NAME: the id of the top-level window called NAME, if there is one. (The
+# error box names itself in UTF-8 only, which xdotool's search does not see.)
+window_named() {
+  xwininfo -root -children 2>/dev/null | awk -v name="\"$1\":" 'index($0, name) { print $1; exit }'
+}
+
+# wait_for_window NAME: prints the id of the window called NAME once it is mapped.
 wait_for_window() {
   local deadline=$((SECONDS + 15)) id
   while :; do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    if [[ -n $id ]]; then
+    id=$(window_named "$1")
+    if [[ -n $id ]] && xwininfo -id "$id" | grep -q IsViewable; then
       # Without a window manager a new window sits at -1,-1, partly off the screen.
-      xdotool windowmove --sync "$id" 10 10 2>/dev/null || xdotool windowmove "$id" 10 10
+      if [[ $1 == Untitled ]]; then xdotool windowmove --sync "$id" 10 10; fi
       echo "$id"
       return
     fi
     ((SECONDS < deadline)) || fail "no window '$1'"
     sleep 0.05
   done
+}
+
+# click_in WINDOW FX Y_FROM_BOTTOM: clicks at that fraction of the width, so far up.
+click_in() {
+  local geometry x y w h
+  geometry=$(xwininfo -id "$1")
+  x=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$geometry")
+  y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$geometry")
+  w=$(awk '/Width:/ { print $2 }' <<<"$geometry")
+  h=$(awk '/Height:/ { print $2 }' <<<"$geometry")
+  xdotool mousemove --sync $((x + w * $2 / 100)) $((y + h - $3)) click 1
 }
 
 # wait_probe_end: waits for the probe to end and sets probe_code to its exit code.
