@@ -62,6 +62,29 @@ bool TextScreen::lineBreakPending() const {
   return pending_;
 }
 
+TextScreen::CursorState TextScreen::cursorState() const {
+  std::lock_guard lock(mutex_);
+  return {state_.cursorRow, state_.cursorColumn, pending_, scrolls_};
+}
+
+void TextScreen::takeBack(const CursorState& before, const CursorState& after) {
+  std::lock_guard lock(mutex_);
+  const auto rowNow = [&](const CursorState& at) {
+    const bool inRegion = at.row >= scrollTop_ && at.row <= scrollBottom_;
+    return inRegion ? at.row - static_cast<int>(scrolls_ - at.scrolls) : at.row;
+  };
+  // A character written in column 80 leaves the cursor on it; any other moves it right.
+  const int row = rowNow(after);
+  const int column = after.pending ? kColumns : after.column - 1;
+  if (row >= 1 && column >= 1)
+    state_.cells[static_cast<std::size_t>((row - 1) * kColumns + (column - 1))] =
+        Cell{32, attributeLocked()};
+  state_.cursorRow = std::max(rowNow(before), 1);
+  state_.cursorColumn = before.column;
+  pending_ = before.pending;
+  ++state_.version;
+}
+
 void TextScreen::lineBreakLocked() {
   state_.cursorColumn = 1;
   // Row 25 lies below a region that ends at 24 and never moves; a break there scrolls
@@ -74,6 +97,7 @@ void TextScreen::lineBreakLocked() {
   Cell* const bottom = &state_.cells[static_cast<std::size_t>((scrollBottom_ - 1) * kColumns)];
   std::copy(top + kColumns, bottom + kColumns, top);
   std::fill(bottom, bottom + kColumns, Cell{32, attributeLocked()});
+  ++scrolls_;
   state_.cursorRow = scrollBottom_;
 }
 

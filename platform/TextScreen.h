@@ -49,6 +49,19 @@ class TextScreen {
   int cursorColumn() const;
   bool lineBreakPending() const;
 
+  // Where the cursor stands, for taking back what was printed from there.
+  struct CursorState {
+    int row = 1;
+    int column = 1;
+    bool pending = false;
+    std::uint64_t scrolls = 0;
+  };
+  CursorState cursorState() const;
+  // Takes back one character printed between `before` and `after` (two cursor states):
+  // its cell becomes a blank in the current colours and the cursor returns to `before`.
+  // Rows of the scroll region that have scrolled since are followed.
+  void takeBack(const CursorState& before, const CursorState& after);
+
   // One print item: applies the fit rule when asked (every item but a prompt), makes a
   // pending line break before a non-empty text, acts on the control codes, and ends
   // with a line break when asked. `beep` is called, without any lock held, for byte 7.
@@ -83,6 +96,7 @@ class TextScreen {
   bool pending_ = false;
   int scrollTop_ = 1;
   int scrollBottom_ = 24;
+  std::uint64_t scrolls_ = 0;
 };
 
 }  // namespace xuhopsi
