@@ -114,7 +114,8 @@ void TextScreen::print(std::string_view bytes, bool lineBreak, bool fitRule,
   if (fitRule && state_.cursorColumn != 1 && !pending_ &&
       static_cast<std::size_t>(state_.cursorColumn - 1) + bytes.size() > kColumns)
     lineBreakLocked();
-  if (pending_) {
+  // An empty item ending with a line break takes the pending one as its own.
+  if (pending_ && (!bytes.empty() || lineBreak)) {
     pending_ = false;
     if (!bytes.empty()) lineBreakLocked();
   }

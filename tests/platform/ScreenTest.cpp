@@ -93,11 +93,11 @@ TEST_F(Screen, PendingLineBreakAfterAFullRow) {
   platform_.print("b");
   EXPECT_EQ(row(9, 5, 5), "b");
 
-  // An empty item only clears the flag; with a line break it makes a single one.
+  // An empty item leaves the flag; with a line break it makes a single one.
   platform_.setCursor(11, 1);
   platform_.print(std::string(80, 'z'));
   platform_.print("");
-  EXPECT_FALSE(screen().lineBreakPending());
+  EXPECT_TRUE(screen().lineBreakPending());
   EXPECT_EQ(cursor(), std::pair(11, 80));
   platform_.setCursor(12, 1);
   platform_.print(std::string(80, 'z'));
