@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "PlatformFixture.h"
+#include "platform/ProgramEnd.h"
 
 namespace xuhopsi {
 namespace {
@@ -59,6 +60,16 @@ TEST_F(Screen, RangeErrorsChangeNothing) {
   EXPECT_EQ(errors(), std::vector<int>(14, 5));
   EXPECT_EQ(platform_.screenRead(25, 80), 32);
   EXPECT_EQ(platform_.screenRead(1.5f, 80.4f), 32);  // rounds to (2, 80)
+}
+
+TEST_F(Screen, ErrorBoxNamesTheCallersLine) {
+  const int line = __LINE__ + 1;
+  platform_.setCursor(0, 1);
+  ASSERT_EQ(backend_.errorBoxes.size(), 1u);
+  EXPECT_EQ(backend_.errorBoxes[0].text, "Line: " + std::to_string(line) +
+                                             " (in main module)\nIllegal function call\nContinue?");
+  backend_.answer(false);
+  EXPECT_THROW(platform_.screenRead(1, 81), ProgramEnd);
 }
 
 TEST_F(Screen, FitRuleBreaksAnItemThatWouldPassColumn80) {
