@@ -1,7 +1,131 @@
+#include "Objects.h"
+
+#include "Movement.h"
+#include "PlayField.h"
+#include "Section.h"
 #include "Sections.h"
 
 namespace xuhopsi {
 
-Section restart(Game&) { return Section::EndPrompt; }
+namespace {
+
+constexpr std::size_t kScreenTextLength = 1920;
+
+// Blanks the player's cell and moves the player down into the cell below, whose piece the
+// collect then takes.
+void sink(Game& g) {
+  blankAt(g, g.v.MY, g.v.MX);
+  g.v.MY += 1;
+  collect(g);
+}
+
+int below(Game& g) { return cellAt(g, g.v.MY + 1, g.v.MX); }
+
+// Counts a pass on a piece of its kind; true when the count has come round to `every`.
+bool countRound(float& counter, float every) {
+  counter += 1;
+  if (counter != every) return false;
+  counter = 0;
+  return true;
+}
+
+void extraLife(Game& g) {
+  collectChirp(g);
+  g.v.LEBEN += 1;
+  statusLine(g);
+}
+
+}  // namespace
+
+void collectChirp(Game& g) {
+  for (g.v.S = 100; g.v.S <= 3000; g.v.S += 200) g.p.tone(g.v.S, 0.1f);
+}
+
+void statusLine(Game& g) {
+  Platform& p = g.p;
+  p.setCursor(25, 5);
+  p.print(" Leben : ");
+  p.printNumber(g.v.LEBEN);
+  p.print(" - Level : ");
+  p.printNumber(g.v.LEVEL);
+  p.print("  ");
+}
+
+void collect(Game& g) {
+  GameState& v = g.v;
+  v.LES = static_cast<float>(cellAt(g, v.MY, v.MX));
+  if (v.LES == cell::kDiamond) {
+    blankAt(g, v.MY, v.MX);
+    collectChirp(g);
+    v.RAUTEN -= 1;
+  }
+  if (v.LES == cell::kHeart) {
+    blankAt(g, v.MY, v.MX);
+    collectChirp(g);
+    v.HERZEN -= 1;
+  }
+  if (v.LES == cell::kExtraLife) {
+    blankAt(g, v.MY, v.MX);
+    extraLife(g);
+  }
+  if (v.HERZEN < 1 && v.RAUTEN < 1) blankAt(g, cell::kExitRow, cell::kLastColumn);
+}
+
+void standingEffects(Game& g) {
+  GameState& v = g.v;
+  if (below(g) == cell::kDiamond) sink(g);
+  if (below(g) == cell::kHeart) sink(g);
+  if (below(g) == cell::kSlopeRight && countRound(v.FORD, 2)) slideRight(g);
+  if (below(g) == cell::kSlopeLeft && countRound(v.FARD, 2)) slideLeft(g);
+  if (below(g) == cell::kLeftPusher && countRound(v.PNTL, 3)) {
+    g.p.tone(37, 0.5f);
+    blankAt(g, v.MY + 1, v.MX);
+    pushLeft(g);
+  }
+  if (below(g) == cell::kRightPusher && countRound(v.PNTR, 3)) {
+    g.p.tone(37, 0.5f);
+    blankAt(g, v.MY + 1, v.MX);
+    pushRight(g);
+  }
+  if (below(g) == cell::kExtraLife) {
+    blankAt(g, v.MY + 1, v.MX);
+    extraLife(g);
+  }
+}
+
+void endScreen(Game& g) {
+  Platform& p = g.p;
+  GameState& v = g.v;
+  v.LOCO = std::string(kScreenTextLength, ' ');
+  p.openFile("HUPSENDE.LEV", FileMode::Binary, 1);
+  p.readBytes(1, 1, v.LOCO);
+  p.closeFile(1);
+  p.setColours(13, 0);
+  p.setCursor(1, 1);
+  p.print(v.LOCO);
+  v.LEBEN = 0;
+  v.PRENDE = 1;
+}
+
+void giveUp(Game& g) {
+  GameState& v = g.v;
+  v.TOW = 5000;
+  for (v.XC1 = 1; v.XC1 <= 5; v.XC1 += 1) {
+    for (v.XC2 = 1; v.XC2 <= 1000; v.XC2 += 15) {
+      g.p.tone(v.TOW + 37, 0.07f);
+      v.TOW -= 22;
+    }
+    v.TOW += 600;
+  }
+  v.LEBEN -= 1;
+  throw HandOver{Section::LevelLoad};
+}
+
+Section restart(Game& g) {
+  g.p.clearScreen();
+  g.p.restart();
+  g.v = GameState{};
+  return Section::ProgramStart;
+}
 
 }  // namespace xuhopsi

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Game.h"
+
+namespace xuhopsi {
+
+// Takes the diamond, heart or extra life in the player's cell and opens the level exit
+// once both counts are below 1.
+void collect(Game& g);
+void collectChirp(Game& g);
+// Row 25: lives and level number.
+void statusLine(Game& g);
+// What the piece below the player does to it, once per pass; may complete the level.
+void standingEffects(Game& g);
+// Prints the end screen file over the play field; play goes on in it with 0 lives.
+void endScreen(Game& g);
+// The falling tune, one life less and the same level again.
+[[noreturn]] void giveUp(Game& g);
+
+}  // namespace xuhopsi
