@@ -191,8 +191,9 @@ TEST_P(LevelLoadDirectory, WithYesGoesOnWithTheCountsItCouldTake) {
   EXPECT_FALSE(platform().fileIsOpen(1));
 }
 
-TEST_P(LevelLoadDirectory, WithNoEndsAtTheFirstError) {
-  if (GetParam().errors.empty()) GTEST_SKIP() << "no error box";
+class LevelLoadDirectoryError : public LevelLoadDirectory {};
+
+TEST_P(LevelLoadDirectoryError, WithNoEndsAtTheFirstError) {
   prepareCase();
   backend.answer(false);
   try {
@@ -204,21 +205,25 @@ TEST_P(LevelLoadDirectory, WithNoEndsAtTheFirstError) {
   EXPECT_EQ(errorNumbers(), std::vector<int>{GetParam().errors.front()});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, LevelLoadDirectory,
-    ::testing::Values(
-        DirectoryCase{"Missing", "", true, 1, {53, 52}, 5, 6},
-        DirectoryCase{"MissingShortOldLine", "", true, 2, {53, 52, 5, 5}, 0, 0},
-        DirectoryCase{"Empty", "", false, 1, {62, 5, 5}, 0, 0},
-        DirectoryCase{
-            "ClosingLevelOf401Bytes", countsLine(bytes(401)), false, 201, {5}, bytes(401)[400], 0},
-        DirectoryCase{
-            "CommaCutsTheLineAfterLevel3", countsLine("ABCDEF,HIJ"), false, 4, {5, 5}, 0, 0},
-        DirectoryCase{
-            "LevelBeforeTheCommaKeepsItsCounts", countsLine("ABCDEF,HIJ"), false, 3, {}, 'E', 'F'},
-        DirectoryCase{"LeadingBlankShiftsTheCounts", countsLine(" ABCDEF"), false, 1, {}, 'A', 'B'},
-        DirectoryCase{"LevelZeroHasNoPositions", countsLine("ABCD"), false, 0, {5, 5}, 0, 0}),
-    [](const auto& c) { return std::string(c.param.name); });
+const std::vector<DirectoryCase> kDirectoryErrors{
+    {"Missing", "", true, 1, {53, 52}, 5, 6},
+    {"MissingShortOldLine", "", true, 2, {53, 52, 5, 5}, 0, 0},
+    {"Empty", "", false, 1, {62, 5, 5}, 0, 0},
+    {"ClosingLevelOf401Bytes", countsLine(bytes(401)), false, 201, {5}, bytes(401)[400], 0},
+    {"CommaCutsTheLineAfterLevel3", countsLine("ABCDEF,HIJ"), false, 4, {5, 5}, 0, 0},
+    {"LevelZeroHasNoPositions", countsLine("ABCD"), false, 0, {5, 5}, 0, 0},
+};
+const std::vector<DirectoryCase> kDirectoryOddities{
+    {"LevelBeforeTheCommaKeepsItsCounts", countsLine("ABCDEF,HIJ"), false, 3, {}, 'E', 'F'},
+    {"LeadingBlankShiftsTheCounts", countsLine(" ABCDEF"), false, 1, {}, 'A', 'B'},
+};
+
+INSTANTIATE_TEST_SUITE_P(Failures, LevelLoadDirectory, ::testing::ValuesIn(kDirectoryErrors),
+                         [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Oddities, LevelLoadDirectory, ::testing::ValuesIn(kDirectoryOddities),
+                         [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, LevelLoadDirectoryError, ::testing::ValuesIn(kDirectoryErrors),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace xuhopsi
