@@ -44,5 +44,17 @@ TEST_F(FileTestRoutine, ExistWithFileNumberOneOpenClosesItAndStillTests) {
   EXPECT_EQ(fileBytes("hups1.lev"), "level");
 }
 
+// A folder of that name can be opened neither way: the failed end-of-file test counts as
+// true and the delete is tried, with no box beyond those of the four file operations.
+TEST_F(FileTestRoutine, ExistWhenTheInputOpenFailsTriesTheDelete) {
+  std::filesystem::create_directory(pathOf("hups5.lev"));
+  EXPECT_EQ(EXIST(p_, "hups5.lev"), 0);
+  const std::vector<int> numbers = errorNumbers();
+  ASSERT_EQ(numbers.size(), 4u);
+  EXPECT_EQ(numbers[2], 52);
+  EXPECT_FALSE(p_.fileIsOpen(1));
+  EXPECT_TRUE(std::filesystem::is_directory(pathOf("hups5.lev")));
+}
+
 }  // namespace
 }  // namespace xuhopsi
