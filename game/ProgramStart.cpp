@@ -38,9 +38,9 @@ void dimensionLevelBox(Game& g) {
   GameState& v = g.v;
   if (significantDigits(v.progressText) >= kLevelBoxDigitLimit) g.p.outOfMemory();
   const std::int64_t rows = wholeNumber(v.HOECHSTLEVEL) + 1;
-  if (rows > kLevelBoxElementLimit / 25) g.p.outOfMemory();
+  if (rows < 1 || rows > kLevelBoxElementLimit / 25) g.p.outOfMemory();
   try {
-    v.LEVELBOX.assign(static_cast<std::size_t>(rows > 0 ? rows : 0), std::vector<std::string>(25));
+    v.LEVELBOX.assign(static_cast<std::size_t>(rows), std::vector<std::string>(25));
   } catch (const std::bad_alloc&) {
     v.LEVELBOX.clear();
     g.p.outOfMemory();

@@ -138,15 +138,23 @@ TEST_F(ProgramStart, EmptyProgressFileIsReadPastItsEnd) {
   EXPECT_EQ(v().HOECHSTLEVEL, 0);
 }
 
-TEST_F(ProgramStart, RunsAgainAfterTheRestartWithEverythingEmptied) {
+TEST_F(ProgramStart, RestartReadsTheProgressFileAgainAndShowsTheTitle) {
   writeStandardFiles(*this);
   launch();
   runSection(game(), Section::ProgramStart);
-  v() = GameState{};
-  EXPECT_EQ(runSection(game(), Section::ProgramStart), Section::TitleScreen);
+  v().LEBEN = 0;
+  v().MODUSDATEI = "COLOR.TRF";
+  std::filesystem::remove(path("HUPSNR.TRF"));
+  backend.stopAt(8);
+  EXPECT_THROW(runMainProgram(game(), Section::Restart), RunStopped);
+  EXPECT_EQ(errorNumbers(), (std::vector<int>{53, 52}));
+  EXPECT_EQ(v().JUMPFALLDELAY, 40);
   EXPECT_EQ(v().EDITARRAY.size(), 26u);
   EXPECT_EQ(v().LEVELBOX.size(), 1u);
-  EXPECT_TRUE(backend.errorBoxes.empty());
+  EXPECT_EQ(v().LEBEN, 0);
+  EXPECT_EQ(v().MODUSDATEI, "");
+  EXPECT_EQ(cell(1, 1).code, 218);
+  EXPECT_EQ(cell(21, 7).code, '[');
 }
 
 }  // namespace
