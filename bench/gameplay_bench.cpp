@@ -7,12 +7,10 @@
 #include "game/Objects.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "tests/game/LevelFixture.h"
+#include "tests/game/PlayingState.h"
 
 namespace xuhopsi {
 namespace {
-
-constexpr char kObjectSet[] = "\x04\x03\xEC\xCD\x5C\x2F\x10\x11\x0F";
 
 // A game in progress on the blank level with a floor on row 13, the player at (12, 2).
 struct PlayingGame {
@@ -20,24 +18,7 @@ struct PlayingGame {
   Platform platform{backend, Platform::Settings{"/tmp", ""}};
   Game game{platform, {}};
 
-  PlayingGame() {
-    GameState& v = game.v;
-    v.JUMPFALLDELAY = 40;
-    v.DEVICE = "KEYBOARD";
-    v.LEVEL = 1;
-    v.LEBEN = 5;
-    v.RICHT = "R";
-    v.TESTOBJ = kObjectSet;
-    v.OBJECT = kObjectSet;
-    v.HERZEN = 1e6f;
-    v.RAUTEN = 1e6f;
-    v.MY = 12;
-    v.MX = 2;
-    fixture::Grid grid = fixture::blankGrid();
-    grid[12].replace(1, 78, std::string(78, '\xdb'));
-    fixture::printGrid(platform, grid);
-    statusLine(game);
-  }
+  PlayingGame() { fixture::startPlaying(game, fixture::floored(), 12, 2, 1e6f, 1e6f); }
 };
 
 // A pass with no key on solid ground: draw, poll, the fall and standing-effect tests.

@@ -6,6 +6,7 @@
 
 #include "HeadlessRun.h"
 #include "LevelFixture.h"
+#include "PlayingState.h"
 #include "game/GameLoop.h"
 #include "game/Objects.h"
 #include "game/Section.h"
@@ -16,32 +17,11 @@ namespace xuhopsi {
 // with the counters of a game in progress, and passes run one at a time.
 class GamePlay : public HeadlessRun {
  public:
-  static constexpr const char* kObjectSet = "\x04\x03\xEC\xCD\x5C\x2F\x10\x11\x0F";
-
   // The player at (row, column) of the grid, with the heart and diamond counts.
   void start(const fixture::Grid& grid, float row, float column, float hearts = 5,
              float diamonds = 5) {
     launch();
-    GameState& s = v();
-    s.JUMPFALLDELAY = 40;
-    s.DEVICE = "KEYBOARD";
-    s.LEVEL = 1;
-    s.LEBEN = 5;
-    s.RICHT = "R";
-    s.TESTOBJ = kObjectSet;
-    s.OBJECT = kObjectSet;
-    s.HERZEN = hearts;
-    s.RAUTEN = diamonds;
-    s.MY = row;
-    s.MX = column;
-    platform().setColours(7, 0);
-    fixture::printGrid(platform(), grid);
-    statusLine(game());
-  }
-  // A drawing placed into the blank level at (top, left).
-  void start(int top, int left, const std::vector<std::string>& drawing, float row, float column,
-             float hearts = 5, float diamonds = 5) {
-    start(fixture::draw(fixture::blankGrid(), top, left, drawing), row, column, hearts, diamonds);
+    fixture::startPlaying(game(), grid, row, column, hearts, diamonds);
   }
 
   // Runs up to `count` passes; the section handed over to, if a pass hands over.

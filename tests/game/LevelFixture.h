@@ -72,6 +72,13 @@ inline Grid draw(Grid grid, int row, int column, const std::vector<std::string>&
   return grid;
 }
 
+// The blank level with a floor of █ on row 13, and `drawing` placed at (top, left).
+inline Grid floored(const std::vector<std::string>& drawing = {}, int top = 11, int left = 2) {
+  Grid grid = blankGrid();
+  grid[12].replace(1, 78, std::string(78, static_cast<char>(219)));
+  return drawing.empty() ? grid : draw(grid, top, left, drawing);
+}
+
 // A whole screen text from 24 drawn rows (short rows are filled with blanks).
 inline Grid gridOf(const std::vector<std::string>& rows) {
   Grid grid(24, std::string(80, ' '));

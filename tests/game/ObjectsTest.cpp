@@ -10,14 +10,8 @@ namespace {
 
 using fixture::blankGrid;
 using fixture::draw;
+using fixture::floored;
 using fixture::Grid;
-
-// The blank level with a floor of █ on row 13 and `drawing` placed at (top, left).
-Grid floored(std::vector<std::string> drawing = {}, int top = 11, int left = 2) {
-  Grid g = blankGrid();
-  g[12].replace(1, 78, std::string(78, static_cast<char>(219)));
-  return drawing.empty() ? g : draw(g, top, left, drawing);
-}
 
 class Objects : public GamePlay {};
 
