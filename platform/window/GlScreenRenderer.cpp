@@ -1,5 +1,6 @@
 #include "platform/window/GlScreenRenderer.h"
 
+#include <cstring>
 #include <vector>
 
 #include "platform/window/CodePage437Font.h"
@@ -136,7 +137,7 @@ bool GlScreenRenderer::start(std::string& error) {
   glUseProgram(0);
 
   if (framebufferObjects_) {
-    screenTexture_ = nearestTexture(GL_RGBA8, kScreenWidth, kScreenHeight, GL_RGBA, nullptr);
+    screenTexture_ = nearestTexture(GL_RGB8, kScreenWidth, kScreenHeight, GL_RGB, nullptr);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, screenTexture_, 0);
@@ -161,15 +162,55 @@ void GlScreenRenderer::stop() {
 
 void GlScreenRenderer::draw(const CellTexels& texels, const ScreenPicture& picture,
                             BlinkPhase phase) {
-  glBindTexture(GL_TEXTURE_2D, cellTexture_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, ScreenPicture::kColumns, ScreenPicture::kRows, GL_RGBA,
-                  GL_UNSIGNED_BYTE, texels.data());
+  constexpr std::size_t kRowBytes = ScreenPicture::kColumns * 4;
+  // Only rows that can look different are drawn again: most frames change a few cells.
+  std::array<bool, ScreenPicture::kRows> dirty{};
+  const bool blinkTurned = phase.textVisible != lastPhase_.textVisible;
+  bool cellsChanged = !drawnBefore_;
+  for (int row = 0; row < ScreenPicture::kRows; ++row) {
+    const std::uint8_t* now = texels.data() + row * kRowBytes;
+    const bool changed =
+        !drawnBefore_ || std::memcmp(now, drawnTexels_.data() + row * kRowBytes, kRowBytes) != 0;
+    cellsChanged |= changed;
+    bool blinks = false;
+    for (std::size_t i = 3; i < kRowBytes && blinkTurned && !blinks; i += 4) blinks = now[i] != 0;
+    dirty[static_cast<std::size_t>(row)] = changed || blinks;
+  }
+  const bool cursorWas = lastPicture_.cursorVisible && lastPhase_.cursorVisible;
+  const bool cursorIs = picture.cursorVisible && phase.cursorVisible;
+  if (cursorWas != cursorIs || lastPicture_.cursorRow != picture.cursorRow ||
+      lastPicture_.cursorColumn != picture.cursorColumn) {
+    if (cursorWas) dirty[static_cast<std::size_t>(lastPicture_.cursorRow - 1)] = true;
+    if (cursorIs) dirty[static_cast<std::size_t>(picture.cursorRow - 1)] = true;
+  }
+
+  if (cellsChanged) {
+    glBindTexture(GL_TEXTURE_2D, cellTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, ScreenPicture::kColumns, ScreenPicture::kRows, GL_RGBA,
+                    GL_UNSIGNED_BYTE, texels.data());
+    drawnTexels_ = texels;
+  }
+  drawnBefore_ = true;
   lastPicture_ = picture;
   lastPhase_ = phase;
   if (!framebufferObjects_) return;  // drawn in show() straight into the back buffer
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  drawCells(picture, phase);
+  glEnable(GL_SCISSOR_TEST);
+  for (int top = 0; top < ScreenPicture::kRows;) {
+    if (!dirty[static_cast<std::size_t>(top)]) {
+      ++top;
+      continue;
+    }
+    int bottom = top;
+    while (bottom + 1 < ScreenPicture::kRows && dirty[static_cast<std::size_t>(bottom + 1)])
+      ++bottom;
+    glScissor(0, kScreenHeight - (bottom + 1) * kGlyphHeight, kScreenWidth,
+              (bottom - top + 1) * kGlyphHeight);
+    drawCells(picture, phase);
+    top = bottom + 1;
+  }
+  glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -197,12 +238,11 @@ void GlScreenRenderer::show(int windowWidth, int windowHeight) {
     drawCells(lastPicture_, lastPhase_);
     return;
   }
-  glViewport(0, 0, windowWidth, windowHeight);
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, screenTexture_);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-  fullQuad();
-  glDisable(GL_TEXTURE_2D);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, kScreenWidth, kScreenHeight, 0, 0, windowWidth, windowHeight,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace xuhopsi

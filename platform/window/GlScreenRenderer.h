@@ -44,6 +44,8 @@ class GlScreenRenderer {
   GLuint framebuffer_ = 0;
   GLint textVisibleUniform_ = -1;
   GLint cursorUniform_ = -1;
+  bool drawnBefore_ = false;
+  CellTexels drawnTexels_{};
   ScreenPicture lastPicture_{};
   BlinkPhase lastPhase_{};
 };

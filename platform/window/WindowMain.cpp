@@ -136,7 +136,10 @@ void onReshape(int width, int height) {
   glutPostRedisplay();
 }
 
-void onClose() { endAtOnce(); }
+// freeglut also calls this when it takes the window down after the program has ended.
+void onClose() {
+  if (!session->programDone) endAtOnce();
+}
 
 void onTimer(int) {
   if (session->programDone) {
@@ -214,6 +217,10 @@ int runInWindow(int argc, char** argv, const std::function<void(Platform&)>& pro
   session = owned.get();
   session->options = options;
   session->platform = std::make_unique<Platform>(session->backend, settingsFor(argc, argv));
+
+  // Mesa's software renderer spreads even a few rows over all cores, which costs more
+  // than it saves here; a user's own setting stays.
+  setenv("LP_NUM_THREADS", "0", 0);
 
   // The program's own arguments are not freeglut's.
   int glutArgc = 1;

@@ -2,8 +2,9 @@
 // the window tests drive it with xdotool and read what it prints on standard output.
 //   cells FOLDER  three screens that hold every code in every foreground colour, each
 //                 saved as FOLDER/pageN.cells; a key goes to the next; then waits
-//   keys          prints every key code as "code" and its bytes in hex, and the number of
-//                 key presses at the end ("presses N"); F2 gives "ab"; F12 ends
+//   keys          prints "listening", then every key code as "code" and its bytes in
+//                 hex, and the number of key presses at the end ("presses N"); F2
+//                 gives "ab"; F12 ends
 //   box           two run-time errors; prints "went on" after each Yes
 //   tone          a 440 Hz tone of one second, a pause, then 440 Hz and 880 Hz half a
 //                 second each; ends when they have played
@@ -83,6 +84,7 @@ void showCells(Platform& platform, const std::string& folder) {
 void echoKeys(Platform& platform) {
   platform.keys().setFunctionKeyText(2, "ab");
   const KeyCode end = scanKey(scan::kF12);
+  say("listening");
   for (;;) {
     platform.backend().deliverKeys(platform.keys());
     const KeyCode code = platform.keys().poll();

@@ -10,9 +10,14 @@ codes() { grep '^code' "$WORK/out" | sed 's/^code //' | tr '\n' '|'; }
 
 start_probe keys
 window=$(wait_for_window Untitled)
+wait_for_line "^listening"
 focus "$window"
-xdotool key a b shift+b 1 9 Return Escape Tab BackSpace F1 F10 F11 Home Up Prior Left Right \
-  End Down Next Insert Delete F2 adiaeresis
+# In batches that the key buffer (15 codes) holds even when the probe is slow to look.
+xdotool key a b shift+b 1 9 Return Escape Tab BackSpace F1 F10 F11
+wait_for_line "^code 00 85"
+xdotool key Home Up Prior Left Right End Down Next Insert Delete
+wait_for_line "^code 00 53"
+xdotool key F2 adiaeresis
 xdotool key shift
 xdotool key ctrl
 xdotool key F12
@@ -27,6 +32,7 @@ echo "codes and presses right"
 
 start_probe keys
 window=$(wait_for_window Untitled)
+wait_for_line "^listening"
 focus "$window"
 xdotool keydown x
 sleep 1
@@ -44,6 +50,7 @@ echo "repeats ($repeats) and Pause right"
 for ending in ctrl+Pause alt+F4; do
   start_probe keys
   window=$(wait_for_window Untitled)
+  wait_for_line "^listening"
   focus "$window"
   xdotool key a
   wait_for_line "^code 61"
