@@ -68,20 +68,14 @@ bool fallAllowed(Game& g) {
          cellAt(g, v.MY, v.MX + 1) != cell::kLadder && cellAt(g, v.MY - 1, v.MX) != cell::kLadder;
 }
 
-void sinkWhileFalling(Game& g) {
-  blankAt(g, g.v.MY, g.v.MX);
-  g.v.MY += 1;
-  collect(g);
-}
-
 void fallStep(Game& g) {
   Platform& p = g.p;
   GameState& v = g.v;
   WaitTimer(p, v.JUMPFALLDELAY);
   blankAt(g, v.MY, v.MX);
   v.MY += 1;
-  if (cellAt(g, v.MY + 1, v.MX) == cell::kDiamond) sinkWhileFalling(g);
-  if (cellAt(g, v.MY + 1, v.MX) == cell::kHeart) sinkWhileFalling(g);
+  if (cellAt(g, v.MY + 1, v.MX) == cell::kDiamond) sink(g);
+  if (cellAt(g, v.MY + 1, v.MX) == cell::kHeart) sink(g);
   if (v.VORSCHAU == 1 && v.MY == cell::kBottomRow) {
     printAt(g, v.MY, v.MX, cell::kPlayer);
     PAUSE(p, 1500);

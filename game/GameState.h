@@ -12,9 +12,9 @@ struct GameState {
   // Program start and game start
   float JUMPFALLDELAY = 0;
   float HOECHSTLEVEL = 0;
-  std::string progressText;  // the progress file's text item, then its decoding
-  std::vector<std::string> EDITARRAY;          // 0..25 once program start has run
-  std::vector<float> FARBEN;                   // 0..25 once program start has run
+  std::string progressText;            // the progress file's text item, then its decoding
+  std::vector<std::string> EDITARRAY;  // 0..25 once program start has run
+  std::vector<float> FARBEN;           // 0..25 once program start has run
   std::vector<std::vector<std::string>> LEVELBOX;  // 0..HOECHSTLEVEL x 0..24
   std::string MODUSDATEI;
   float VORSCHAU = 0;

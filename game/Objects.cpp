@@ -11,14 +11,6 @@ namespace {
 
 constexpr std::size_t kScreenTextLength = 1920;
 
-// Blanks the player's cell and moves the player down into the cell below, whose piece the
-// collect then takes.
-void sink(Game& g) {
-  blankAt(g, g.v.MY, g.v.MX);
-  g.v.MY += 1;
-  collect(g);
-}
-
 int below(Game& g) { return cellAt(g, g.v.MY + 1, g.v.MX); }
 
 // Counts a pass on a piece of its kind; true when the count has come round to `every`.
@@ -39,6 +31,12 @@ void extraLife(Game& g) {
 
 void collectChirp(Game& g) {
   for (g.v.S = 100; g.v.S <= 3000; g.v.S += 200) g.p.tone(g.v.S, 0.1f);
+}
+
+void sink(Game& g) {
+  blankAt(g, g.v.MY, g.v.MX);
+  g.v.MY += 1;
+  collect(g);
 }
 
 void statusLine(Game& g) {

@@ -8,6 +8,9 @@ namespace xuhopsi {
 // once both counts are below 1.
 void collect(Game& g);
 void collectChirp(Game& g);
+// Blanks the player's cell and moves the player down into the cell below, whose diamond
+// or heart the collect then takes.
+void sink(Game& g);
 // Row 25: lives and level number.
 void statusLine(Game& g);
 // What the piece below the player does to it, once per pass; may complete the level.

@@ -265,6 +265,24 @@ TEST_F(GameLoopRun, WalksThroughALevelIntoTheNext) {
   EXPECT_EQ(text(2, 2, 4), "TWO");
 }
 
+TEST_F(GameLoopRun, TheDemoFromTheTitleScreenPlaysItsKeysAndReturnsToTheTitle) {
+  startdata::writeStandardFiles(*this);
+  fixture::writeLevelFile(path("hups1.lev").string(), floored({"ONE"}, 2, 2));
+  launch();
+  backend.pressAt(30, functionKey(1));
+  backend.pressAt(30.1, charKey(27));
+  EXPECT_EQ(runSection(game(), Section::ProgramStart), Section::TitleScreen);
+  EXPECT_EQ(runSection(game(), Section::TitleScreen), Section::GameStart);
+  EXPECT_EQ(runSection(game(), Section::GameStart), Section::LevelLoad);
+  EXPECT_EQ(runSection(game(), Section::LevelLoad), Section::GameLoop);
+  EXPECT_EQ(runSection(game(), Section::GameLoop), Section::TitleScreen);
+  EXPECT_EQ(text(2, 2, 4), "ONE");
+  EXPECT_EQ(at(12, 5), 2);
+  EXPECT_EQ(v().LEBEN, 5);
+  EXPECT_EQ(v().VORSCHAU, 0);
+  EXPECT_TRUE(backend.errorBoxes.empty());
+}
+
 TEST_F(GameLoopRun, TheRestartRunsProgramStartAgain) {
   startdata::writeStandardFiles(*this);
   launch();
