@@ -4,7 +4,6 @@
 
 #include "Game.h"
 #include "platform/Platform.h"
-#include "platform/TextOps.h"
 
 namespace xuhopsi {
 

@@ -240,7 +240,10 @@ TEST_F(Objects, AFallStepAfterAnExtraLifeClearsTheEndScreenState) {
 TEST_F(Objects, GivingUpPlaysTheFallingTuneAndStartsTheLevelAgain) {
   start(floored(), 12, 5);
   const double before = backend.nowSeconds();
-  EXPECT_EQ(keyPass(charKey(1)), Section::LevelLoad);
+  press(charKey(1));
+  backend.pressAt(before + 0.5, charKey('6'));
+  EXPECT_EQ(passes(1), Section::LevelLoad);
+  EXPECT_EQ(platform().keyPoll(), "6") << "keys typed meanwhile stay waiting";
   EXPECT_EQ(v().LEBEN, 4);
   EXPECT_EQ(v().LEVEL, 1);
   ASSERT_EQ(backend.tones.size(), 335u);
