@@ -394,5 +394,28 @@ TEST_F(EditorFiles, SaveWithAMissingOrEmptyDirectoryWritesWhatItHolds) {
   EXPECT_EQ(readFile("hups.vzs"), "\r\n");
 }
 
+TEST_F(EditorFiles, ALevelSavedByTheEditorPlaysWithTheCountsItWasSavedWith) {
+  writeFile("HUPS.VZS", directoryLine(200) + "\r\n");
+  for (const KeyCode& code : {functionKey(9), charKey('6'), functionKey(9), charKey('6'),
+                              functionKey(10), charKey('2'), charKey('w')}) {
+    key(code);
+  }
+  save("9");
+  ASSERT_TRUE(backend.errorBoxes.empty());
+
+  g.v.LEVEL = 9;
+  g.v.LEBEN = 5;
+  g.v.FARBEN.assign(26, 7);
+  g.v.HERZEN = 0;
+  g.v.RAUTEN = 0;
+  EXPECT_EQ(runSection(g, Section::LevelLoad), Section::GameLoop);
+  EXPECT_EQ(g.v.LEVEL, 9);
+  EXPECT_EQ(g.v.HERZEN, 2);
+  EXPECT_EQ(g.v.RAUTEN, 1);
+  EXPECT_EQ(screenRow(2).substr(0, 5), "\xb2\x03\x03\x04 ");
+  EXPECT_EQ(screenRow(3).substr(3, 2), "\x08 ");
+  EXPECT_TRUE(backend.errorBoxes.empty());
+}
+
 }  // namespace
 }  // namespace xuhopsi
