@@ -49,6 +49,7 @@ void HeadlessBackend::sleepSeconds(double seconds) {
 
 void HeadlessBackend::deliverKeys(KeyBuffer& keys) {
   checkStop();
+  if (onKeyLook) onKeyLook();
   while (!script_.empty() && script_.front().at <= now_) {
     Press press = std::move(script_.front());
     script_.pop_front();

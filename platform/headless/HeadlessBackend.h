@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ class HeadlessBackend : public Backend {
   // Answers for the coming error boxes, in order; afterwards `defaultAnswer` holds.
   void answer(bool yes) { answers_.push_back(yes); }
   bool defaultAnswer = true;
+  // Runs at every look into the key buffer (waits and prompts included), so that a test
+  // can see the screen in the middle of a section.
+  std::function<void()> onKeyLook;
   // The virtual moment at which any wait or key look throws RunStopped.
   void stopAt(double seconds) { stopAt_ = seconds; }
 

@@ -11,7 +11,7 @@ class EditorEditing : public EditorFixture {
   // The help screen, left with Enter, and the edit view.
   void start() {
     press({charKey(kEnter)});
-    ASSERT_EQ(runUntil(Section::EditorHelpScreen), Section::EditorKeyLoop);
+    ASSERT_EQ(runToKeyLoop(Section::EditorHelpScreen), Section::EditorKeyLoop);
   }
   void expectCell(int row, int column, std::uint8_t code, std::uint8_t attr) {
     EXPECT_EQ(cell(row, column).code, code) << row << "," << column;
@@ -73,7 +73,7 @@ TEST_F(EditorEditing, HelpScreenKeyWaitEndsOnAWaitingKeyAndEscEndsTheProgram) {
   press({scanKey(scan::kDown)});
   ASSERT_EQ(runSection(g, Section::EditorHelpScreen), Section::EditView);
   EXPECT_EQ(g.v.TAST, std::string(1, '\0'));
-  runUntil(Section::EditView);
+  runToKeyLoop(Section::EditView);
   EXPECT_EQ(runSection(g, Section::EditorKeyLoop), Section::EditorKeyLoop);
   EXPECT_EQ(g.v.EDY, 2);
 
@@ -253,7 +253,7 @@ TEST_F(EditorEditing, TabShowsTheHelpAgainAndKeepsGridAndCounts) {
   EXPECT_EQ(screenRow(24), std::string(80, ' '));
   p.keys().setFunctionKeyText(1, "");
   press({charKey('x')});
-  ASSERT_EQ(runUntil(Section::EditorHelpScreen), Section::EditorKeyLoop);
+  ASSERT_EQ(runToKeyLoop(Section::EditorHelpScreen), Section::EditorKeyLoop);
   EXPECT_EQ(p.keys().functionKeyText(1), "\xb0");
   EXPECT_EQ(g.v.EDITARRAY, grid);
   EXPECT_EQ(g.v.HERZEN, 1);

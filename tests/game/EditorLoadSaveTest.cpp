@@ -13,8 +13,9 @@ class EditorFiles : public EditorFixture {
   // The edit view drawn from the help screen.
   void SetUp() override {
     press({charKey(kEnter)});
-    ASSERT_EQ(runUntil(Section::EditorHelpScreen), Section::EditorKeyLoop);
+    ASSERT_EQ(runToKeyLoop(Section::EditorHelpScreen), Section::EditorKeyLoop);
   }
+  void TearDown() override { backend.onKeyLook = nullptr; }
 
   // A directory line of 2 x levels bytes: level n's counts are n + 20 and n + 40 where
   // that gives a byte the line can hold.
@@ -31,7 +32,7 @@ class EditorFiles : public EditorFixture {
 
   // Row 1 as it shows the first refusal message, if any.
   void watchForMessage() {
-    backend.onLook = [this] {
+    backend.onKeyLook = [this] {
       const std::string row = screenRow(1);
       if (message.empty() && row.find("Unzul") != std::string::npos) message = row;
     };
@@ -50,18 +51,10 @@ class EditorFiles : public EditorFixture {
     for (int r = 1; r <= 24; ++r) bytes += g.v.EDITARRAY[r];
     return bytes;
   }
-  bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
   std::size_t beeps() const {
     std::size_t n = 0;
     for (const auto& tone : backend.tones) n += tone.frequency == 900 && tone.seconds == 0.5;
     return n;
-  }
-  std::vector<int> errorNumbers() const {
-    std::vector<int> numbers;
-    for (const auto& box : backend.errorBoxes) {
-      numbers.push_back(std::stoi(box.title.substr(std::string("Unhandled Error #").size())));
-    }
-    return numbers;
   }
 
   std::string message;
@@ -75,10 +68,10 @@ std::string levelBytes(const std::string& rowChars) {
 }
 
 TEST_F(EditorFiles, LoadTakesTheGridFromTheFileAndTheCountsFromTheDirectory) {
-  writeFile("hups.vzs", directoryLine(200) + "\r\n");
+  write("hups.vzs", directoryLine(200) + "\r\n");
   std::string level = levelBytes("\xb2" + std::string(22, 'a') + "\xb2");
   level[80 * 5 + 7] = '\x03';
-  writeFile("HUPS12.LEV", level);  // names match whatever their case
+  write("HUPS12.LEV", level);  // names match whatever their case
 
   EXPECT_EQ(load("12"), Section::EditView);
   EXPECT_EQ(joinedGrid(), level);
@@ -89,7 +82,7 @@ TEST_F(EditorFiles, LoadTakesTheGridFromTheFileAndTheCountsFromTheDirectory) {
   EXPECT_EQ(screenRow(23), std::string(80, '\xb2'));
   EXPECT_TRUE(backend.errorBoxes.empty());
 
-  runUntil(Section::EditView);
+  runToKeyLoop(Section::EditView);
   EXPECT_EQ(screenRow(6).substr(7, 1), "\x03");
   EXPECT_EQ(screenRow(24), std::string(80, '\xb2'));
   EXPECT_EQ(g.v.EDY, 2);
@@ -97,7 +90,7 @@ TEST_F(EditorFiles, LoadTakesTheGridFromTheFileAndTheCountsFromTheDirectory) {
 }
 
 TEST_F(EditorFiles, LoadOfAMissingLevelCreatesItEmptyAndShowsTheBlankLevel) {
-  writeFile("hups.vzs", directoryLine(200) + "\r\n");
+  write("hups.vzs", directoryLine(200) + "\r\n");
   g.v.EDITARRAY[3] = std::string(80, 'a');
   EXPECT_EQ(load("7"), Section::EditView);
   EXPECT_TRUE(exists("hups7.lev"));
@@ -108,26 +101,26 @@ TEST_F(EditorFiles, LoadOfAMissingLevelCreatesItEmptyAndShowsTheBlankLevel) {
 }
 
 TEST_F(EditorFiles, LoadDropsAFileWhoseFirstRowHoldsNoWall) {
-  writeFile("hups.vzs", directoryLine(10) + "\r\n");
-  writeFile("hups3.lev", levelBytes(std::string(24, 'a')));
+  write("hups.vzs", directoryLine(10) + "\r\n");
+  write("hups3.lev", levelBytes(std::string(24, 'a')));
   load("3");
   EXPECT_EQ(g.v.EDITARRAY, blankLevel());
 
   // One wall anywhere in row 1 keeps the file's grid, 0 bytes and all.
   std::string level(1920, '\0');
   level[77] = '\xb2';
-  writeFile("hups3.lev", level);
+  write("hups3.lev", level);
   load("3");
   EXPECT_EQ(joinedGrid(), level);
 }
 
 TEST_F(EditorFiles, LoadOfAShortFileFillsUpWithZeroBytes) {
-  writeFile("hups.vzs", directoryLine(10) + "\r\n");
+  write("hups.vzs", directoryLine(10) + "\r\n");
   std::string bytes = levelBytes(
       "\xb2"
       "bcdefghijklm");
   bytes.resize(1000);  // row 13 gets 40 bytes of the file
-  writeFile("hups4.lev", bytes);
+  write("hups4.lev", bytes);
   load("4");
   for (int r = 1; r <= 12; ++r) EXPECT_EQ(g.v.EDITARRAY[r], bytes.substr(80 * (r - 1), 80));
   EXPECT_EQ(g.v.EDITARRAY[13], std::string(40, 'm') + std::string(40, '\0'));
@@ -136,11 +129,11 @@ TEST_F(EditorFiles, LoadOfAShortFileFillsUpWithZeroBytes) {
 }
 
 TEST_F(EditorFiles, TheTypedTextNamesTheFileAndItsNumberTheCounts) {
-  writeFile("hups.vzs", directoryLine(10) + "\r\n");
-  writeFile("hups07.lev", levelBytes(std::string(24, '\xb2')));
+  write("hups.vzs", directoryLine(10) + "\r\n");
+  write("hups07.lev", levelBytes(std::string(24, '\xb2')));
   std::string seven = levelBytes(std::string(24, '\xb1'));
   seven[0] = '\xb2';
-  writeFile("hups7.lev", seven);
+  write("hups7.lev", seven);
 
   load("07");
   EXPECT_EQ(g.v.EDITARRAY[5], std::string(80, '\xb2'));
@@ -154,7 +147,7 @@ TEST_F(EditorFiles, TheTypedTextNamesTheFileAndItsNumberTheCounts) {
 }
 
 TEST_F(EditorFiles, LoadRefusesNumbersOutsideTheLevels) {
-  writeFile("hups.vzs", directoryLine(10) + "\r\n");
+  write("hups.vzs", directoryLine(10) + "\r\n");
   g.v.EDITARRAY[3] = std::string(80, 'a');
   g.v.HERZEN = 9;
   const auto grid = g.v.EDITARRAY;
@@ -189,7 +182,7 @@ TEST_F(EditorFiles, ARefusalWaitsForAKeyAndThrowsItAway) {
 
 TEST_F(EditorFiles, LoadReadsTheCountsFromWhatTheDirectoryGives) {
   // A line that ends inside level 3: its diamond count is error 5 and 0.
-  writeFile("hups.vzs", directoryLine(2) + "\x61\r\n");
+  write("hups.vzs", directoryLine(2) + "\x61\r\n");
   load("3");
   EXPECT_EQ(errorNumbers(), (std::vector<int>{5}));
   EXPECT_EQ(g.v.HERZEN, 0x61);
@@ -204,7 +197,7 @@ TEST_F(EditorFiles, LoadReadsTheCountsFromWhatTheDirectoryGives) {
   EXPECT_EQ(g.v.RAUTEN, diamondsOf(1));
 
   // Empty: nothing to read, both counts 0.
-  writeFile("hups.vzs", "");
+  write("hups.vzs", "");
   backend.errorBoxes.clear();
   load("1");
   EXPECT_EQ(errorNumbers(), (std::vector<int>{62, 5, 5}));
@@ -213,7 +206,7 @@ TEST_F(EditorFiles, LoadReadsTheCountsFromWhatTheDirectoryGives) {
 }
 
 TEST_F(EditorFiles, LoadOfALevelTextLeavingTheFolderIsABadFileName) {
-  writeFile("hups.vzs", directoryLine(10) + "\r\n");
+  write("hups.vzs", directoryLine(10) + "\r\n");
   g.v.EDITARRAY[3] = std::string(80, 'a');
   load("7/../../x");
   ASSERT_FALSE(backend.errorBoxes.empty());
@@ -223,38 +216,38 @@ TEST_F(EditorFiles, LoadOfALevelTextLeavingTheFolderIsABadFileName) {
 
 TEST_F(EditorFiles, SaveWritesTheGridAndStoresTheCountsInTheDirectoryLine) {
   const std::string line = directoryLine(200);
-  writeFile("hups.vzs", line + "\r\nrest of the file");
+  write("hups.vzs", line + "\r\nrest of the file");
   g.v.EDITARRAY[5] = "\xb2" + std::string(78, '\x03') + "\xb2";
   g.v.HERZEN = 3;
   g.v.RAUTEN = 254;
   EXPECT_EQ(save("7"), Section::CursorRedraw);
-  EXPECT_EQ(readFile("hups7.lev"), joinedGrid());
+  EXPECT_EQ(read("hups7.lev"), joinedGrid());
   std::string expected = line;
   expected[12] = 3;
   expected[13] = '\xfe';
-  EXPECT_EQ(readFile("hups.vzs"), expected + "\r\n");
+  EXPECT_EQ(read("hups.vzs"), expected + "\r\n");
   EXPECT_EQ(g.v.POS1, 13);
   EXPECT_EQ(g.v.POS2, 14);
   EXPECT_EQ(screenRow(1).substr(0, 68), std::string(68, '\xb2'));
   EXPECT_TRUE(backend.errorBoxes.empty());
   EXPECT_EQ(beeps(), 0u);
 
-  runUntil(Section::CursorRedraw);
+  runToKeyLoop(Section::CursorRedraw);
   EXPECT_EQ(cell(1, 2).code, 'X');
   EXPECT_EQ(g.v.HERZEN, 3);
 }
 
 TEST_F(EditorFiles, SaveKeepsTheTailOfALongerFileAndTheLengthOfTheLine) {
-  writeFile("hups.vzs", directoryLine(200) + "\r\n");
+  write("hups.vzs", directoryLine(200) + "\r\n");
   const std::string old = std::string(1920, 'a') + std::string(80, 'z');
-  writeFile("hups5.lev", old);
+  write("hups5.lev", old);
   g.v.HERZEN = 1;
   g.v.RAUTEN = 2;
   save("5");
-  EXPECT_EQ(readFile("hups5.lev"), joinedGrid() + std::string(80, 'z'));
+  EXPECT_EQ(read("hups5.lev"), joinedGrid() + std::string(80, 'z'));
 
   save("200");
-  const std::string written = readFile("hups.vzs");
+  const std::string written = read("hups.vzs");
   ASSERT_EQ(written.size(), 402u);
   EXPECT_EQ(written.substr(398), "\x01\x02\r\n");
   EXPECT_EQ(written.substr(0, 8), directoryLine(200).substr(0, 8));
@@ -265,13 +258,13 @@ TEST_F(EditorFiles, SaveKeepsTheTailOfALongerFileAndTheLengthOfTheLine) {
   watchForMessage();
   EXPECT_EQ(save("201"), Section::CursorRedraw);
   EXPECT_EQ(message.substr(0, 26), " Unzul\x84ssige Nummer       ");
-  EXPECT_EQ(readFile("hups.vzs"), written);
+  EXPECT_EQ(read("hups.vzs"), written);
   EXPECT_FALSE(exists("hups201.lev"));
   EXPECT_EQ(screenRow(1).substr(0, 50), std::string(50, '\xb2'));
 }
 
 TEST_F(EditorFiles, SaveRefusesNumbersOutsideTheLevelsAndNumbersThatAreNotWhole) {
-  writeFile("hups.vzs", directoryLine(10) + "\r\n");
+  write("hups.vzs", directoryLine(10) + "\r\n");
   g.v.HERZEN = 1;
   g.v.RAUTEN = 1;
   for (const char* entry : {"0", "201", "abc", "", "1.5"}) {
@@ -282,7 +275,7 @@ TEST_F(EditorFiles, SaveRefusesNumbersOutsideTheLevelsAndNumbersThatAreNotWhole)
     EXPECT_EQ(message.substr(0, 26), " Unzul\x84ssige Nummer       ");
     EXPECT_FALSE(exists(std::string("hups") + entry + ".lev"));
   }
-  EXPECT_EQ(readFile("hups.vzs"), directoryLine(10) + "\r\n");
+  EXPECT_EQ(read("hups.vzs"), directoryLine(10) + "\r\n");
   EXPECT_EQ(g.v.POS1, 0);
   EXPECT_EQ(beeps(), 5u);
 }
@@ -306,7 +299,7 @@ TEST_F(EditorFiles, SaveRefusesCountsTheDirectoryLineCannotHold) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.level) + " " + std::to_string(c.hearts) + " " +
                  std::to_string(c.diamonds));
-    writeFile("hups.vzs", line + "\r\n");
+    write("hups.vzs", line + "\r\n");
     std::filesystem::remove(path(std::string("hups") + c.level + ".lev"));
     g.v.HERZEN = c.hearts;
     g.v.RAUTEN = c.diamonds;
@@ -318,11 +311,11 @@ TEST_F(EditorFiles, SaveRefusesCountsTheDirectoryLineCannotHold) {
       EXPECT_EQ(message.substr(0, 40), c.heartMessage
                                            ? "Unzul\x84ssige Anzahl von Herzen           "
                                            : "Unzul\x84ssige Anzahl von Rauten           ");
-      EXPECT_EQ(readFile("hups.vzs"), line + "\r\n");
+      EXPECT_EQ(read("hups.vzs"), line + "\r\n");
       EXPECT_EQ(screenRow(1), std::string(80, '\xb2'));
     } else {
       EXPECT_EQ(message, "");
-      EXPECT_EQ(readFile("hups.vzs").size(), line.size() + 2);
+      EXPECT_EQ(read("hups.vzs").size(), line.size() + 2);
     }
     EXPECT_EQ(g.v.HERZEN, c.hearts);
     EXPECT_EQ(g.v.RAUTEN, c.diamonds);
@@ -330,7 +323,7 @@ TEST_F(EditorFiles, SaveRefusesCountsTheDirectoryLineCannotHold) {
 }
 
 TEST_F(EditorFiles, ACountRefusalWaitsThreeSeconds) {
-  writeFile("hups.vzs", directoryLine(10) + "\r\n");
+  write("hups.vzs", directoryLine(10) + "\r\n");
   const double before = backend.nowSeconds();
   save("3");
   EXPECT_GE(backend.nowSeconds() - before, 3.4);
@@ -340,25 +333,25 @@ TEST_F(EditorFiles, ACountRefusalWaitsThreeSeconds) {
 
 TEST_F(EditorFiles, ANegativeCountKeepsItsOldByteInTheDirectory) {
   const std::string line = directoryLine(10);
-  writeFile("hups.vzs", line + "\r\n");
+  write("hups.vzs", line + "\r\n");
   g.v.HERZEN = -1;
   g.v.RAUTEN = 5;
   save("3");
   EXPECT_EQ(errorNumbers(), (std::vector<int>{5}));
-  EXPECT_EQ(readFile("hups3.lev"), joinedGrid());
+  EXPECT_EQ(read("hups3.lev"), joinedGrid());
   std::string expected = line;
   expected[5] = 5;
-  EXPECT_EQ(readFile("hups.vzs"), expected + "\r\n");
+  EXPECT_EQ(read("hups.vzs"), expected + "\r\n");
 }
 
 TEST_F(EditorFiles, SaveNeverLengthensTheDirectoryLine) {
-  writeFile("hups.vzs", directoryLine(2) + "\x61\r\n");
+  write("hups.vzs", directoryLine(2) + "\x61\r\n");
   g.v.HERZEN = 7;
   g.v.RAUTEN = 8;
   save("3");  // only the heart count has its byte
-  EXPECT_EQ(readFile("hups.vzs"), directoryLine(2) + "\x07\r\n");
+  EXPECT_EQ(read("hups.vzs"), directoryLine(2) + "\x07\r\n");
   save("9");
-  EXPECT_EQ(readFile("hups.vzs"), directoryLine(2) + "\x07\r\n");
+  EXPECT_EQ(read("hups.vzs"), directoryLine(2) + "\x07\r\n");
   EXPECT_TRUE(backend.errorBoxes.empty());
 
   save("07");
@@ -371,11 +364,11 @@ TEST_F(EditorFiles, SaveWithAMissingOrEmptyDirectoryWritesWhatItHolds) {
   g.v.RAUTEN = 2;
   save("1");
   EXPECT_EQ(errorNumbers(), (std::vector<int>{53, 52}));
-  EXPECT_EQ(readFile("hups1.lev"), joinedGrid());
-  EXPECT_EQ(readFile("hups.vzs"), "\r\n");
+  EXPECT_EQ(read("hups1.lev"), joinedGrid());
+  EXPECT_EQ(read("hups.vzs"), "\r\n");
 
   // A missing directory after a read of this run gets the line of that read.
-  writeFile("hups.vzs", directoryLine(3) + "\r\n");
+  write("hups.vzs", directoryLine(3) + "\r\n");
   save("1");
   std::filesystem::remove(path("hups.vzs"));
   g.v.HERZEN = 4;
@@ -385,17 +378,17 @@ TEST_F(EditorFiles, SaveWithAMissingOrEmptyDirectoryWritesWhatItHolds) {
   expected[1] = 2;
   expected[2] = 4;
   expected[3] = 2;
-  EXPECT_EQ(readFile("hups.vzs"), expected + "\r\n");
+  EXPECT_EQ(read("hups.vzs"), expected + "\r\n");
 
-  writeFile("hups.vzs", "");
+  write("hups.vzs", "");
   backend.errorBoxes.clear();
   save("1");
   EXPECT_EQ(errorNumbers(), (std::vector<int>{62}));
-  EXPECT_EQ(readFile("hups.vzs"), "\r\n");
+  EXPECT_EQ(read("hups.vzs"), "\r\n");
 }
 
 TEST_F(EditorFiles, ALevelSavedByTheEditorPlaysWithTheCountsItWasSavedWith) {
-  writeFile("HUPS.VZS", directoryLine(200) + "\r\n");
+  write("HUPS.VZS", directoryLine(200) + "\r\n");
   for (const KeyCode& code : {functionKey(9), charKey('6'), functionKey(9), charKey('6'),
                               functionKey(10), charKey('2'), charKey('w')}) {
     key(code);
