@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,13 @@ TEST_F(EditorFiles, LoadRefusesNumbersOutsideTheLevels) {
     EXPECT_FALSE(exists(std::string("hups") + entry + ".lev"));
   }
   EXPECT_TRUE(backend.errorBoxes.empty());
+
+  // An entry reaching past column 50 leaves its rest until the edit view is drawn again.
+  load("0" + std::string(40, ' '));
+  EXPECT_EQ(screenRow(1).substr(0, 50), std::string(50, '\xb2'));
+  EXPECT_EQ(screenRow(1).substr(50, 13), std::string(13, ' '));
+  EXPECT_EQ(screenRow(1).substr(63), std::string(17, '\xb2'));
+  EXPECT_EQ(g.v.EDITARRAY, grid);
 }
 
 TEST_F(EditorFiles, ARefusalWaitsForAKeyAndThrowsItAway) {
@@ -246,7 +254,9 @@ TEST_F(EditorFiles, SaveKeepsTheTailOfALongerFileAndTheLengthOfTheLine) {
   save("5");
   EXPECT_EQ(read("hups5.lev"), joinedGrid() + std::string(80, 'z'));
 
-  save("200");
+  save("200" + std::string(38, ' '));  // the entry reaches column 77
+  EXPECT_EQ(screenRow(1).substr(0, 68), std::string(68, '\xb2'));
+  EXPECT_EQ(screenRow(1).substr(68, 9), std::string(9, ' '));
   const std::string written = read("hups.vzs");
   ASSERT_EQ(written.size(), 402u);
   EXPECT_EQ(written.substr(398), "\x01\x02\r\n");
@@ -305,7 +315,8 @@ TEST_F(EditorFiles, SaveRefusesCountsTheDirectoryLineCannotHold) {
     g.v.RAUTEN = c.diamonds;
     message.clear();
     watchForMessage();
-    EXPECT_EQ(save(c.level), Section::CursorRedraw);
+    // Entries reaching column 79 show that a count refusal repairs the whole row.
+    EXPECT_EQ(save(c.level + std::string(42 - std::strlen(c.level), ' ')), Section::CursorRedraw);
     EXPECT_EQ(exists(std::string("hups") + c.level + ".lev"), !c.refused);
     if (c.refused) {
       EXPECT_EQ(message.substr(0, 40), c.heartMessage
