@@ -12,7 +12,10 @@ namespace xuhopsi {
 // driven section by section.
 class EditorFixture : public HeadlessRun {
  protected:
-  EditorFixture() : g(launch("EDIT")), p(platform()) { g.v.EDITARRAY = blankLevel(); }
+  EditorFixture() : g(launch("EDIT")), p(platform()) {
+    g.v.EDITARRAY = blankLevel();
+    backend.stopAt(600);  // a test that waits for a key it never gets fails instead of hanging
+  }
 
   static std::vector<std::string> blankLevel() {
     std::vector<std::string> grid(26);
@@ -25,7 +28,8 @@ class EditorFixture : public HeadlessRun {
 
   // Presses the keys now, one after the other, so that the next look finds them.
   void press(const std::vector<KeyCode>& codes) { backend.typeAt(backend.nowSeconds(), 0, codes); }
-  void type(std::string_view chars) { backend.typeTextAt(backend.nowSeconds(), 0, chars); }
+  // Types the characters a little apart, so that a long entry never overfills the buffer.
+  void type(std::string_view chars) { backend.typeTextAt(backend.nowSeconds(), 0.02, chars); }
 
   static bool leavesTheEditView(Section s) {
     return s == Section::EndPrompt || s == Section::EditorHelpScreen;
