@@ -310,14 +310,16 @@ TEST_F(EditorFiles, SaveRefusesCountsTheDirectoryLineCannotHold) {
     SCOPED_TRACE(std::string(c.level) + " " + std::to_string(c.hearts) + " " +
                  std::to_string(c.diamonds));
     write("hups.vzs", line + "\r\n");
-    std::filesystem::remove(path(std::string("hups") + c.level + ".lev"));
+    // Entries reaching column 79 show that a count refusal repairs the whole row; the
+    // file name keeps their trailing blanks.
+    const std::string entry = c.level + std::string(42 - std::strlen(c.level), ' ');
+    std::filesystem::remove(path("hups" + entry + ".lev"));
     g.v.HERZEN = c.hearts;
     g.v.RAUTEN = c.diamonds;
     message.clear();
     watchForMessage();
-    // Entries reaching column 79 show that a count refusal repairs the whole row.
-    EXPECT_EQ(save(c.level + std::string(42 - std::strlen(c.level), ' ')), Section::CursorRedraw);
-    EXPECT_EQ(exists(std::string("hups") + c.level + ".lev"), !c.refused);
+    EXPECT_EQ(save(entry), Section::CursorRedraw);
+    EXPECT_EQ(exists("hups" + entry + ".lev"), !c.refused);
     if (c.refused) {
       EXPECT_EQ(message.substr(0, 40), c.heartMessage
                                            ? "Unzul\x84ssige Anzahl von Herzen           "
