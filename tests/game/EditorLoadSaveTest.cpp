@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -145,6 +146,12 @@ TEST_F(EditorFiles, TheTypedTextNamesTheFileAndItsNumberTheCounts) {
   EXPECT_EQ(g.v.EDITARRAY[5], std::string(80, '\xb1'));
   EXPECT_EQ(screenRow(25).substr(0, 10), " Level: 7 ");
   EXPECT_FALSE(exists("hups 7.lev"));
+
+  // A number that is not whole passes; its positions are rounded.
+  load("1.5");
+  EXPECT_TRUE(exists("hups1.5.lev"));
+  EXPECT_EQ(g.v.HERZEN, diamondsOf(1));
+  EXPECT_EQ(g.v.RAUTEN, heartsOf(2));
 }
 
 TEST_F(EditorFiles, LoadRefusesNumbersOutsideTheLevels) {
@@ -408,6 +415,12 @@ TEST_F(EditorFiles, ALevelSavedByTheEditorPlaysWithTheCountsItWasSavedWith) {
   }
   save("9");
   ASSERT_TRUE(backend.errorBoxes.empty());
+  // The directory keeps its name as it was found.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(path("")))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"HUPS.VZS", "hups9.lev"}));
 
   g.v.LEVEL = 9;
   g.v.LEBEN = 5;
