@@ -66,6 +66,22 @@ TEST_F(LevelLoad, PresentLevelIsDrawnCountedAndStarted) {
   EXPECT_EQ(read("hups1.lev"), markedLevel("ONE"));
 }
 
+// Cursor-right codes leave row 1 unwritten by both draws, so the loading line shows; the
+// bell in it sounds once per draw.
+TEST_F(LevelLoad, ControlCodesActAtBothDrawsOverTheLoadingLine) {
+  std::string level = markedLevel("ONE");
+  level.replace(0, 80, std::string(79, '\x1C') + '\x07');
+  write("hups1.lev", level);
+  prepare(1);
+  platform().setColours(11, 0);
+  EXPECT_EQ(load(), Section::GameLoop);
+  EXPECT_EQ(text(1), "lade Level  1 ..." + std::string(63, ' '));
+  for (int c = 1; c <= 17; ++c) EXPECT_EQ(foregroundOf(cell(1, c)), 11) << c;
+  EXPECT_EQ(text(2, 2, 4), "ONE");
+  ASSERT_EQ(backend.tones.size(), 2u);
+  for (const auto& tone : backend.tones) EXPECT_EQ(tone.frequency, 900);
+}
+
 TEST_F(LevelLoad, StatusLineGrowsWithTheNumbers) {
   write("hups10.lev", blankLevel());
   prepare(10, 12);

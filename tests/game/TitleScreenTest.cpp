@@ -124,12 +124,14 @@ struct TitleKeyCase {
 
 class TitleKeyLoop : public HeadlessRun, public ::testing::WithParamInterface<TitleKeyCase> {};
 
-// The first key completes the ticker; F8 and an unknown letter are ignored; the third
-// key chooses.
+// The first key completes the ticker; F8, Right and F9 (whose scan codes are the codes
+// of "M" and "C") and an unknown letter are ignored; the last key chooses.
 TEST_P(TitleKeyLoop, ChoosesByTheKey) {
   writeStandardFiles(*this);
   launch();
-  backend.typeAt(0, 0.01, {charKey('M'), functionKey(8), charKey('q'), GetParam().key});
+  backend.typeAt(0, 0.01,
+                 {charKey('M'), functionKey(8), scanKey(scan::kRight), functionKey(9), charKey('q'),
+                  GetParam().key});
   backend.stopAt(30);
   EXPECT_EQ(runSection(game(), Section::TitleScreen), GetParam().next);
   EXPECT_EQ(v().MODUSDATEI, GetParam().colourFile);
