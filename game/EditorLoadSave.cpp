@@ -58,9 +58,9 @@ std::string directoryLineAsSaveReadsIt(Game& g) {
   return line;
 }
 
-// Counts the directory line cannot hold: bytes that end the line, that the read of
-// the line would take as a field separator or end of file, or that it would strip or
-// take as a quote at the ends of the line.
+// Counts the directory line cannot hold: none, more than a byte gives, the line ends,
+// and the bytes that its read takes as a field separator or end of file, or strips or
+// takes as a quote at the ends of the line.
 bool countRefused(float count, std::int64_t position, const std::string& line) {
   if (count == 0 || count == 10 || count == 13 || count > 254) return true;
   if (count == 44 || count == 26) return true;
