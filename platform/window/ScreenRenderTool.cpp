@@ -1,6 +1,7 @@
 // Renders a cell file the way the window shows it, or compares a screenshot with it.
 //   xuhopsi_screen_render render CELLS OUT.ppm
 //   xuhopsi_screen_render compare CELLS SHOT.ppm [X Y]   (the screen's corner in the shot)
+// With --blink-off first, blinking cells are drawn in their off phase (background only).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,8 +12,8 @@ namespace {
 
 int usage() {
   std::fputs(
-      "usage: xuhopsi_screen_render render CELLS OUT.ppm\n"
-      "       xuhopsi_screen_render compare CELLS SHOT.ppm [X Y]\n",
+      "usage: xuhopsi_screen_render [--blink-off] render CELLS OUT.ppm\n"
+      "       xuhopsi_screen_render [--blink-off] compare CELLS SHOT.ppm [X Y]\n",
       stderr);
   return 2;
 }
@@ -21,6 +22,12 @@ int usage() {
 
 int main(int argc, char** argv) {
   using namespace xuhopsi;
+  BlinkPhase phase;
+  if (argc > 1 && std::string(argv[1]) == "--blink-off") {
+    phase.textVisible = false;
+    --argc;
+    ++argv;
+  }
   if (argc < 4) return usage();
   const std::string command = argv[1];
   const auto picture = readCellFile(argv[2]);
@@ -28,7 +35,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s is not a cell file of 4000 bytes\n", argv[2]);
     return 2;
   }
-  const RgbImage expected = renderScreen(*picture);
+  const RgbImage expected = renderScreen(*picture, phase);
   if (command == "render" && argc == 4) return writePpm(expected, argv[3]) ? 0 : 2;
   if (command != "compare" || (argc != 4 && argc != 6)) return usage();
   const auto shot = readPpm(argv[3]);

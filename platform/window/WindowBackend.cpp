@@ -84,12 +84,10 @@ void WindowBackend::release() {
   holdChanged_.notify_all();
 }
 
-bool WindowBackend::held() const {
-  std::lock_guard lock(holdMutex_);
-  return held_;
-}
+bool WindowBackend::held() const { return held_; }
 
 void WindowBackend::waitWhileHeld() {
+  if (!held_) return;  // the program's many short sleeps take no lock
   std::unique_lock lock(holdMutex_);
   holdChanged_.wait(lock, [&] { return !held_; });
 }

@@ -43,7 +43,7 @@ class WindowBackend : public Backend {
   std::atomic<bool> boxOpen_{false};
   mutable std::mutex holdMutex_;
   std::condition_variable holdChanged_;
-  bool held_ = false;
+  std::atomic<bool> held_{false};  // changed under holdMutex_, read without it too
 };
 
 }  // namespace xuhopsi

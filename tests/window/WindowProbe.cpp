@@ -1,7 +1,8 @@
 // A small program on the real window backend whose behaviour the first argument picks;
 // the window tests drive it with xdotool and read what it prints on standard output.
-//   cells FOLDER  three screens that hold every code in every foreground colour, each
-//                 saved as FOLDER/pageN.cells; a key goes to the next; then waits
+//   cells FOLDER  three screens that hold every code in every foreground colour and a
+//                 fourth of blinking cells, each saved as FOLDER/pageN.cells; a key goes
+//                 to the next; then waits
 //   keys          prints "listening", then every key code as "code" and its bytes in
 //                 hex, and the number of key presses at the end ("presses N"); F2
 //                 gives "ab"; F12 ends
@@ -70,8 +71,10 @@ void waitForCode(Platform& platform) {
 }
 
 void showCells(Platform& platform, const std::string& folder) {
-  for (int page = 0; page < 3; ++page) {
-    const ScreenPicture picture = combinationPage(page);
+  for (int page = 0; page < 4; ++page) {
+    ScreenPicture picture = combinationPage(page);
+    if (page == 3)  // every other cell blinks
+      for (std::size_t i = 0; i < picture.cells.size(); i += 2) picture.cells[i].attribute |= 0x80;
     writeCellFile(picture, folder + "/page" + std::to_string(page) + ".cells");
     shown.set(picture);
     say("page " + std::to_string(page));

@@ -1,5 +1,6 @@
 # Every code in every foreground colour shows pixel for pixel as the software rendering of
-# the same cells; closing the window then ends the program with exit code 0.
+# the same cells; blinking cells show in both phases; closing the window then ends the
+# program with exit code 0.
 source "$TEST_LIB"
 WORK=$(mktemp -d)
 trap 'stop_probe; rm -rf "$WORK"' EXIT
@@ -21,6 +22,19 @@ for page in 0 1 2; do
   focus "$window"
   xdotool key space
 done
+wait_for_line "^page 3\$"
+seen_on= seen_off=
+for try in $(seq 40); do
+  xwd -silent -id "$window" | convert xwd:- "$WORK/shot.ppm"
+  "$SCREEN_RENDER" compare "$WORK/page3.cells" "$WORK/shot.ppm" >/dev/null 2>&1 && seen_on=1
+  "$SCREEN_RENDER" --blink-off compare "$WORK/page3.cells" "$WORK/shot.ppm" >/dev/null 2>&1 && seen_off=1
+  [[ -n $seen_on && -n $seen_off ]] && break
+  sleep 0.1
+done
+[[ -n $seen_on && -n $seen_off ]] || fail "blinking cells did not show both phases (on: ${seen_on:-no}, off: ${seen_off:-no})"
+echo "blinking cells show both phases"
+focus "$window"
+xdotool key space
 wait_for_line "^done\$"
 "$CLOSE_WINDOW" "$window"
 wait_probe_end

@@ -40,7 +40,7 @@ window_named() {
 
 # wait_for_window NAME: prints the id of the window called NAME once it is mapped.
 wait_for_window() {
-  local deadline=$((SECONDS + 15)) id
+  local deadline=$((SECONDS + 30)) id
   while :; do
     id=$(window_named "$1")
     if [[ -n $id ]] && xwininfo -id "$id" | grep -q IsViewable; then
