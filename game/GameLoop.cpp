@@ -105,11 +105,11 @@ void gamePass(Game& g) {
   if (v.DEVICE == "KEYBOARD") GETKEY(p, v.X);
   if (v.VORSCHAU == 1) demoPlayback(g);
   if (v.X == "4") {
-    v.RICHT = "L";
+    v.RICHT.assign(1, 'L');  // not = "L": GCC 12 -O3 warns falsely (restrict)
     stepLeft(g);
   }
   if (v.X == "6") {
-    v.RICHT = "R";
+    v.RICHT.assign(1, 'R');
     stepRight(g);
   }
   if (isKey(v.X, kEscKey)) {

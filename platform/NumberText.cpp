@@ -27,7 +27,9 @@ std::string numberText(float value) {
   std::string text;
   if (exponent < 7 && placesAfterPoint <= 7) {
     if (exponent < 0) {
-      text = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+      text.assign(1, '.');
+      text.append(static_cast<std::size_t>(-exponent - 1), '0');
+      text += digits;
     } else {
       const auto whole = static_cast<std::size_t>(exponent + 1);
       if (digits.size() <= whole) {
@@ -38,7 +40,10 @@ std::string numberText(float value) {
     }
   } else {
     text = digits.substr(0, 1);
-    if (count > 1) text += "." + digits.substr(1);
+    if (count > 1) {
+      text += '.';
+      text.append(digits, 1);
+    }
     char tail[16];
     std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     text += tail;
@@ -104,7 +109,8 @@ float numberParse(std::string_view text) {
     long exponent = 0;
     for (; i < s.size() && isDigit(s[i]); ++i)
       if (exponent < 100000) exponent = exponent * 10 + (s[i] - '0');
-    number += "e" + std::to_string(negative ? -exponent : exponent);
+    number += 'e';
+    number += std::to_string(negative ? -exponent : exponent);
   }
   return std::strtof(number.c_str(), nullptr);  // beyond the range: +-infinity
 }

@@ -17,7 +17,7 @@ inline void startPlaying(Game& g, const Grid& grid, float row, float column, flo
   s.DEVICE = "KEYBOARD";
   s.LEVEL = 1;
   s.LEBEN = 5;
-  s.RICHT = "R";
+  s.RICHT.assign(1, 'R');
   s.TESTOBJ = kObjectSet;
   s.OBJECT = kObjectSet;
   s.HERZEN = hearts;
