@@ -7,11 +7,13 @@
 //                 hex, and the number of key presses at the end ("presses N"); F2
 //                 gives "ab"; F12 ends
 //   box           two run-time errors; prints "went on" after each Yes
+//   memory        runs out of memory: the critical box, then the end
 //   tone          a 440 Hz tone of one second, a pause, then 440 Hz and 880 Hz half a
 //                 second each; ends when they have played
 //   still         the screen unchanged until the window closes
 #include <cstdio>
 #include <mutex>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -146,6 +148,7 @@ int main(int argc, char** argv) {
         if (mode == "cells") showCells(platform, folder);
         if (mode == "keys") echoKeys(platform);
         if (mode == "box") askTwice(platform);
+        if (mode == "memory") throw std::bad_alloc();
         if (mode == "tone") playTones(platform);
         say("ready");
         for (;;) platform.backend().sleepSeconds(1);

@@ -1,5 +1,6 @@
 # The error box opens with its title; Yes (a click, or Return) lets the program go on,
-# No (a click, or Escape) ends it with exit code 0.
+# No (a click, or Escape) ends it with exit code 0. Running out of memory shows the
+# critical box, whose OK ends the program.
 source "$TEST_LIB"
 WORK=$(mktemp -d)
 trap 'stop_probe; rm -rf "$WORK"' EXIT
@@ -34,3 +35,11 @@ wait_probe_end
 [[ $probe_code == 0 ]] || fail "No gave exit code $probe_code"
 [[ $(grep -c '^went on$' "$WORK/out") == 1 ]] || fail "the program went on after No"
 echo "Return goes on, click on No ends with 0"
+
+start_probe memory
+box=$(wait_for_window "Critical Error #7")
+sleep 0.2
+click_in "$box" 50 25
+wait_probe_end
+[[ $probe_code == 0 ]] || fail "OK in the critical box gave exit code $probe_code"
+echo "the critical box's OK ends with 0"
