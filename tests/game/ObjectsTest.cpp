@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "GamePlay.h"
 #include "game/Sections.h"
@@ -205,6 +206,18 @@ TEST_F(Objects, AMissingEndScreenFileIsCreatedEmptyAndShowsWalls) {
   keyPass("6");
   passes(1);
   EXPECT_EQ(player(), std::make_pair(12.0f, 5.0f));
+}
+
+TEST_F(Objects, AnEndScreenFileThatCannotBeOpenedLeavesBlankFreeSpace) {
+  std::filesystem::create_directories(path("HUPSENDE.LEV"));
+  start(floored(), 12, 5);
+  v().LEBEN = -1;
+  passes(1);
+  EXPECT_EQ(errorNumbers().back(), 52) << "the read on the file number that is not open";
+  EXPECT_EQ(v().PRENDE, 1);
+  EXPECT_EQ(at(1, 1), 32);
+  passes(1);
+  EXPECT_EQ(v().MY, 13) << "every cell is free space";
 }
 
 TEST_F(Objects, TheNextGameOverInTheEndScreenRestartsTheProgram) {
