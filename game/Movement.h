@@ -5,7 +5,7 @@
 namespace xuhopsi {
 
 // The moves of the player, one cell at a time. A move that leaves column 80 to the right
-// where it may completes the level: it throws HandOver to the level load, so nothing more
+// where it may complete the level: it throws HandOver to the level load, so nothing more
 // of the move, the jump, the pass or the standing effect that started it runs.
 void stepLeft(Game& g);
 void stepRight(Game& g);
