@@ -15,7 +15,7 @@ Section restart(Game& g);           // Objects.cpp (the restart of the program)
 Section editorHelpScreen(Game& g);  // EditorScreens.cpp
 Section editView(Game& g);          // EditorScreens.cpp
 Section cursorRedraw(Game& g);      // EditorScreens.cpp
-Section editorKeyLoop(Game& g);     // EditorScreens.cpp: one cycle
+Section editorKeyLoop(Game& g);     // EditorKeyLoop.cpp: one cycle
 Section editorLoad(Game& g);        // EditorLoadSave.cpp
 Section editorSave(Game& g);        // EditorLoadSave.cpp
 Section endPrompt(Game& g);         // MainProgram.cpp

@@ -220,13 +220,25 @@ TEST_F(EditorFiles, LoadReadsTheCountsFromWhatTheDirectoryGives) {
   EXPECT_EQ(g.v.RAUTEN, 0);
 }
 
-TEST_F(EditorFiles, LoadOfALevelTextLeavingTheFolderIsABadFileName) {
+TEST_F(EditorFiles, ALevelTextLeavingTheFolderIsABadFileName) {
   write("hups.vzs", directoryLine(10) + "\r\n");
   g.v.EDITARRAY[3] = std::string(80, 'a');
   load("7/../../x");
   ASSERT_FALSE(backend.errorBoxes.empty());
   EXPECT_EQ(errorNumbers().front(), 64);
   EXPECT_EQ(g.v.EDITARRAY, blankLevel());
+
+  // The save writes no level file then, but still stores the counts.
+  backend.errorBoxes.clear();
+  g.v.HERZEN = 3;
+  g.v.RAUTEN = 5;
+  EXPECT_EQ(save("7/../../x"), Section::CursorRedraw);
+  EXPECT_EQ(errorNumbers(), (std::vector<int>{64, 52}));
+  std::string expected = directoryLine(10);
+  expected[12] = 3;
+  expected[13] = 5;
+  EXPECT_EQ(read("hups.vzs"), expected + "\r\n");
+  EXPECT_EQ(screenRow(1).substr(0, 68), std::string(68, '\xb2'));
 }
 
 TEST_F(EditorFiles, SaveWritesTheGridAndStoresTheCountsInTheDirectoryLine) {
