@@ -204,7 +204,235 @@ def case_errors():
         session.close()
 
 
-CASES = {"start": case_start, "end": case_end, "errors": case_errors}
+# --- play ---
+
+def key_script(name):
+    """(seconds from the start, key) of a solution script: slots 0.2 s apart from 0.5 s."""
+    keys, at = [], 0.5
+    with open(os.path.join(os.environ["SOLUTIONS"], name)) as f:
+        for line in f:
+            for word in line.split("#")[0].split():
+                key, _, repeats = word.partition("*")
+                for _ in range(int(repeats or 1)):
+                    if key != ".":
+                        keys.append((at, key))
+                    at += 0.2
+    return keys
+
+
+def chirp_problem(samples, start, length):
+    """Why a stretch of sound is not the collect chirp, or None when it is."""
+    tone = RATE * TICK * 0.1
+    if abs(length - 15 * tone) > 0.02 * 15 * tone:
+        return f"{length / RATE:.4f} s long"
+    for k in range(15):
+        want = 100 + 200 * k
+        got = frequency(samples, start + round(k * tone), int(tone))
+        if abs(got - want) > 100 + 0.03 * want:
+            return f"tone {k + 1} at {got:.0f} Hz, want {want}"
+    return None
+
+
+def case_play():
+    session = start_at_title("play")
+    try:
+        session.key("m")
+        session.wait_for_screen(lambda s: s.shows(25, 5, status(5, 1)), 10, "level 1")
+        began = time.monotonic()
+        for at, key in key_script("hups1.keys"):
+            time.sleep(max(0.0, began + at - time.monotonic()))
+            session.key(key)
+        screen = session.wait_for_screen(lambda s: s.shows(25, 5, status(5, 2)), 15,
+                                         "level 2 with five lives")
+        level2 = level_bytes(DATA, "hups2.lev")
+        for row in (1, 24):
+            if not screen.shows(row, 1, level2[(row - 1) * 80:row * 80]):
+                fail(f"row {row} is not level 2's:\n{screen.dump()}")
+
+        samples = session.samples()
+        runs = sound_runs(samples)
+        problems = [chirp_problem(samples, start, length) for start, length in runs]
+        chirps = problems.count(None)
+        print(f"{len(runs)} sounds, {chirps} collect chirps")
+        # Level 1's hearts and diamonds are all on the way, and nothing else there sounds.
+        objects = sum(level_bytes(DATA, "hups1.lev").count(code) for code in (3, 4))
+        if chirps != objects:
+            fail(f"{chirps} collect chirps in {len(runs)} sounds: " +
+                 "; ".join(p for p in problems if p))
+    finally:
+        session.close()
+
+
+def give_up_problem(samples, start, length):
+    """Why a stretch of sound is not the give-up tune, or None when it is."""
+    tone = RATE * TICK * 0.07
+    if abs(length - 335 * tone) > 0.01 * 335 * tone:
+        return f"{length / RATE:.3f} s long"
+    for r in range(5):
+        first = 5037 - 874 * r
+        for k0, want in ((0, first - 22 * 9.5), (47, first - 22 * 56.5)):
+            got = frequency(samples, start + round((67 * r + k0) * tone), int(20 * tone))
+            if abs(got - want) > 0.04 * want:
+                return f"round {r + 1}, tones {k0 + 1} to {k0 + 20} at {got:.0f} Hz, want {want:.0f}"
+    return None
+
+
+def case_lives():
+    cells = None
+    session = start_at_title("lives")
+    try:
+        cells = title_cells(session)
+        session.key("m")
+        session.wait_for_screen(lambda s: s.shows(25, 5, status(5, 1)), 10, "level 1")
+        session.key("F1")
+        session.wait_for_screen(lambda s: s.shows(25, 5, status(4, 1)), 10, "four lives after F1")
+        time.sleep(0.5)  # the tune's last quarter second plays on
+        samples = session.samples()
+        runs = sound_runs(samples)
+        problems = [give_up_problem(samples, start, length) for start, length in runs]
+        if problems != [None]:
+            fail("not one give-up tune: " + "; ".join(str(p) for p in problems))
+
+        for lives in (3, 2, 1, 0):
+            session.key("F1")
+            session.wait_for_screen(lambda s: s.shows(25, 5, status(lives, 1)), 10,
+                                    f"{lives} lives after F1")
+        # No life left: the end screen over the level, and play goes on in it.
+        session.key("F1")
+        session.wait_for_screen(level_shown("HUPSENDE.LEV", [13] * 24), 10, "the end screen")
+        session.key("F1")
+        session.wait_for_screen(title_drawn, 10, "the title screen of the restart")
+        wait_for_title(session, cells)
+        session.key("m")
+        session.wait_for_screen(lambda s: s.shows(25, 5, status(5, 1)), 10,
+                                "a new game with five lives")
+    finally:
+        session.close()
+
+
+# --- demo ---
+
+def case_demo():
+    session = start_at_title("demo")
+    try:
+        cells = title_cells(session)
+        session.key("F1")
+        mono = colour_file(DATA, "MONO.TRF")
+        grid = level_bytes(DATA, "hups1.lev")
+
+        def demo_level(screen):
+            # The player roams rows 2 to 12; the ground below is level 1's, in mono colours.
+            return screen.shows(25, 5, status(5, 1)) and all(
+                screen.shows(row, 1, grid[(row - 1) * 80:row * 80]) and
+                screen.foreground(row, 1) == mono[row - 1] for row in range(13, 25))
+        session.wait_for_screen(demo_level, 10, "level 1 of the demo")
+        session.wait_for_screen(title_drawn, 60, "the title screen after the demo")
+        wait_for_title(session, cells)
+    finally:
+        session.close()
+
+
+# --- editor ---
+
+def blank_level():
+    rows = [bytes([178]) * 80] + [bytes([178]) + b" " * 78 + bytes([178])] * 22 + [bytes([178]) * 80]
+    grid = bytearray(b"".join(rows))
+    grid[11 * 80 + 79] = 179
+    return grid
+
+
+def case_editor():
+    session = Session("editor")
+    try:
+        session.start("EDIT")
+        help_shown = session.wait_for_screen(
+            lambda s: s.shows(2, 30, " Editor Funktionen ") and s.shows(24, 60, "  <Taste>"), 15,
+            "the help screen")
+        for row, column, text, colour in ((4, 16, "Taste     Zeichen               Taste     Zeichen", 10),
+                                          (19, 14, " [ENTER]      Zeichen setzen       S  Level speichern", 14),
+                                          (23, 12, "--- ACHTUNG: Die max. Anzahl der Levels beträgt 200! ---", 14)):
+            if not help_shown.shows(row, column, text) or help_shown.foreground(row, column + len(text) - len(text.lstrip())) != colour:
+                fail(f"help screen row {row}:\n{help_shown.dump()}")
+        session.key("space")
+        grid = blank_level()
+
+        def edit_view(expected_grid, markers=((1, 2), (2, 1))):
+            def check(screen):
+                for row in range(1, 25):
+                    for column in range(1, 81):
+                        code, foreground, background = screen.cell(row, column)
+                        if (row, column) in markers:
+                            # Background 12 shows as its low three bits: red.
+                            if background != 4 or foreground != 14 or code != screen.font.canonical[ord("X" if row == 1 else "Y")]:
+                                return False
+                        elif code != screen.font.canonical[expected_grid[(row - 1) * 80 + column - 1]]:
+                            return False
+                return True
+            return check
+        session.wait_for_screen(edit_view(grid), 10, "the edit view of the blank level")
+
+        # A heart, a diamond, crumbling floor and a ladder below it.
+        session.key("F9", "6", "F10", "6", "q", "2", "w")
+        for row, column, code in ((2, 2, 3), (2, 3, 4), (2, 4, 236), (3, 4, 8)):
+            grid[(row - 1) * 80 + column - 1] = code
+        session.wait_for_screen(edit_view(grid, ((1, 4), (3, 1))), 10, "the placed pieces")
+
+        directory = os.path.join(session.folder, "HUPS.VZS")
+        with open(directory, "rb") as f:
+            old_line = f.read()
+        session.key("s")
+        session.wait_for_screen(lambda s: s.shows(1, 1, "Diesen Level speichen unter Nummer ? "), 10,
+                                "the save prompt")
+        session.type_text("14")
+        session.key("Return")
+        saved = os.path.join(session.folder, "hups14.lev")
+        session.wait_for_screen(lambda s: s.shows(1, 5, bytes([178]) * 64), 10, "row 1 repaired after the save")
+        with open(saved, "rb") as f:
+            if f.read() != bytes(grid):
+                fail("hups14.lev does not hold the drawn grid")
+        want_line = bytearray(old_line)
+        want_line[26:28] = bytes([1, 1])
+        with open(directory, "rb") as f:
+            line = f.read()
+        if line != bytes(want_line):
+            changed = [i + 1 for i in range(min(len(line), len(want_line))) if line[i] != want_line[i]]
+            fail(f"directory line of {len(line)} bytes (want {len(want_line)}), bytes {changed[:10]} differ")
+
+        # Clear the ladder, load level 1, then level 14 brings the drawing back.
+        session.key("space")
+        session.key("l")
+        session.wait_for_screen(lambda s: s.shows(1, 1, "Welchen Level laden ? "), 10, "the load prompt")
+        session.type_text("1")
+        session.key("Return")
+        session.wait_for_screen(edit_view(level_bytes(DATA, "hups1.lev")), 10, "level 1 in the editor")
+        session.key("l")
+        session.wait_for_screen(lambda s: s.shows(1, 1, "Welchen Level laden ? "), 10, "the load prompt")
+        session.type_text("14")
+        session.key("Return")
+        session.wait_for_screen(edit_view(grid), 10, "level 14 loaded back")
+
+        # Its counts came back too: saved again under 15 they land at level 15's bytes.
+        session.key("s")
+        session.wait_for_screen(lambda s: s.shows(1, 1, "Diesen Level speichen unter Nummer ? "), 10,
+                                "the save prompt")
+        session.type_text("15")
+        session.key("Return")
+        session.wait_for_screen(lambda s: s.shows(1, 5, bytes([178]) * 64), 10, "row 1 repaired after the save")
+        want_line[28:30] = bytes([1, 1])
+        with open(directory, "rb") as f:
+            if f.read() != bytes(want_line):
+                fail("the counts of the loaded level 14 are not those saved")
+        session.key("Escape")
+        session.wait_for_screen(lambda s: s.shows(25, 1, "Press any key to continue"), 10, "the end prompt")
+        session.key("x")
+        if session.wait_exit() != 0:
+            fail("the editor ended with a code other than 0")
+    finally:
+        session.close()
+
+
+CASES = {"start": case_start, "end": case_end, "errors": case_errors, "play": case_play,
+         "lives": case_lives, "demo": case_demo, "editor": case_editor}
 
 if __name__ == "__main__":
     sys.exit(run_cases(CASES))

@@ -137,6 +137,16 @@ class Font:
         return (None, -1, -1)
 
 
+LOW_GLYPHS = " ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
+
+
+def glyph(code):
+    """The character that shows a code page 437 code's glyph."""
+    if code < 32:
+        return LOW_GLYPHS[code]
+    return "⌂" if code == 127 else bytes([code]).decode("cp437")
+
+
 class Screen:
     """The 25 rows of 80 cells read from one screenshot."""
 
@@ -155,12 +165,9 @@ class Screen:
         return self.cell(row, column)[1]
 
     def text(self, row, first=1, last=COLUMNS):
-        """The row's glyphs as text, code page 437 (codes below 32 as their own bytes)."""
-        out = bytearray()
-        for column in range(first, last + 1):
-            code = self.code(row, column)
-            out.append(ord("?") if code is None else code)
-        return out.decode("cp437")
+        """The row's glyphs as text ("?" for a cell that shows no glyph of the font)."""
+        return "".join("?" if self.code(row, c) is None else glyph(self.code(row, c))
+                       for c in range(first, last + 1))
 
     def shows(self, row, column, expected):
         """Whether the row shows `expected` (text or bytes of codes) from `column` on."""
