@@ -52,7 +52,8 @@ def start_at_title(name, *arguments, data_change=None):
         data_change(session.folder)
     session.start(*arguments)
     session.wait_for_screen(title_drawn, 30, "the title screen")
-    session.key("space")
+    # A cursor key completes the ticker too (a character still right of column 70 stays).
+    session.key("Right")
     session.wait_for_screen(lambda s: s.shows(21, 7, PROMPT), 10, "the whole prompt on row 21")
     return session
 
@@ -102,11 +103,10 @@ def case_start():
         if not screen.shows(25, 5, status(5, 1)):
             fail("status line: " + screen.text(25))
 
-        # Esc goes back to the title; a key completes its ticker; C takes the other colours.
+        # Esc goes back to the title, drawn anew; C takes the other colours.
         session.key("Escape")
         session.wait_for_screen(title_drawn, 10, "the title screen after Esc")
-        session.key("Right")
-        wait_for_title(session, cells, 10)
+        wait_for_title(session, cells)
         session.key("c")
         session.wait_for_screen(level_shown("hups1.lev", colour_file(DATA, "COLOR.TRF")), 10,
                                 "level 1 in the colours of COLOR.TRF")
