@@ -10,7 +10,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xuhopsi_session import (RATE, Failure, Session, colour_file, fail, frequency,  # noqa: E402
-                             level_bytes, run_cases, sound_runs, wait_until)
+                             level_bytes, run_cases, sounds, wait_until)
 
 DATA = os.environ.get("DATA_DIR", "")
 PROMPT = "[M] START(Mono. Monitor)   [C] START(Color Monitor)   [ESC] ENDE"
@@ -220,14 +220,14 @@ def key_script(name):
     return keys
 
 
-def chirp_problem(samples, start, length):
+def chirp_problem(sound):
     """Why a stretch of sound is not the collect chirp, or None when it is."""
-    tone = RATE * TICK * 0.1
+    tone, length = RATE * TICK * 0.1, len(sound)
     if abs(length - 15 * tone) > 0.02 * 15 * tone:
         return f"{length / RATE:.4f} s long"
     for k in range(15):
         want = 100 + 200 * k
-        got = frequency(samples, start + round(k * tone), int(tone))
+        got = frequency(sound, round(k * tone), int(tone))
         if abs(got - want) > 100 + 0.03 * want:
             return f"tone {k + 1} at {got:.0f} Hz, want {want}"
     return None
@@ -249,9 +249,8 @@ def case_play():
             if not screen.shows(row, 1, level2[(row - 1) * 80:row * 80]):
                 fail(f"row {row} is not level 2's:\n{screen.dump()}")
 
-        samples = session.samples()
-        runs = sound_runs(samples)
-        problems = [chirp_problem(samples, start, length) for start, length in runs]
+        runs = sounds(session.samples())
+        problems = [chirp_problem(sound) for sound in runs]
         chirps = problems.count(None)
         print(f"{len(runs)} sounds, {chirps} collect chirps")
         # Level 1's hearts and diamonds are all on the way, and nothing else there sounds.
@@ -263,15 +262,15 @@ def case_play():
         session.close()
 
 
-def give_up_problem(samples, start, length):
+def give_up_problem(sound):
     """Why a stretch of sound is not the give-up tune, or None when it is."""
-    tone = RATE * TICK * 0.07
+    tone, length = RATE * TICK * 0.07, len(sound)
     if abs(length - 335 * tone) > 0.01 * 335 * tone:
         return f"{length / RATE:.3f} s long"
     for r in range(5):
         first = 5037 - 874 * r
         for k0, want in ((0, first - 22 * 9.5), (47, first - 22 * 56.5)):
-            got = frequency(samples, start + round((67 * r + k0) * tone), int(20 * tone))
+            got = frequency(sound, round((67 * r + k0) * tone), int(20 * tone))
             if abs(got - want) > 0.04 * want:
                 return f"round {r + 1}, tones {k0 + 1} to {k0 + 20} at {got:.0f} Hz, want {want:.0f}"
     return None
@@ -287,9 +286,7 @@ def case_lives():
         session.key("F1")
         session.wait_for_screen(lambda s: s.shows(25, 5, status(4, 1)), 10, "four lives after F1")
         time.sleep(0.5)  # the tune's last quarter second plays on
-        samples = session.samples()
-        runs = sound_runs(samples)
-        problems = [give_up_problem(samples, start, length) for start, length in runs]
+        problems = [give_up_problem(sound) for sound in sounds(session.samples())]
         if problems != [None]:
             fail("not one give-up tune: " + "; ".join(str(p) for p in problems))
 

@@ -222,6 +222,9 @@ class Session:
         self.env = dict(os.environ)
         self.env.update(DISPLAY=":" + number.decode().strip(), SDL_AUDIODRIVER="disk",
                         SDL_DISKAUDIOFILE=self.audio, LIBGL_ALWAYS_SOFTWARE="1")
+        # Without a session bus, SDL's sound start would have D-Bus launch one through the X
+        # server, which can block the program for good on a loaded machine.
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.work, "no-bus")
         # The GL driver and X libraries keep memory until exit; leak reports there are not ours.
         asan = self.env.get("ASAN_OPTIONS", "")
         self.env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
@@ -339,7 +342,7 @@ class Session:
             return wait_until(check, seconds, what, step=0.1)
         except Failure as failure:
             if last:
-                raise Failure(f"{failure}; the screen showed:\n{last[0].dump()}") from None
+                raise Failure(f"{failure}; the screen showed:\n{last[0].dump()}" + self.errors()) from None
             raise
 
     def matches_cells(self, cells_path):
@@ -388,6 +391,21 @@ def sound_runs(samples):
             i += 1
         runs.append((start, i - start))
     return runs
+
+
+def sounds(samples, gap_seconds=0.05):
+    """The samples of every sound, as its tones were queued: stretches of sound closer than
+    `gap_seconds` are one sound (a busy machine can let the tone queue run dry between
+    two tones), the silence between them left out."""
+    joined, last_end = [], None
+    for start, length in sound_runs(samples):
+        part = samples[start:start + length]
+        if last_end is not None and start - last_end < gap_seconds * RATE:
+            joined[-1] += part
+        else:
+            joined.append(list(part))
+        last_end = start + length
+    return joined
 
 
 def frequency(samples, start, length):
