@@ -32,6 +32,12 @@ def title_cells(session):
     return path
 
 
+def expect_exit(session, what, seconds=20):
+    code = session.wait_exit(seconds)
+    if code != 0:
+        fail(f"exit code {code} {what}")
+
+
 def title_drawn(screen):
     return screen.shows(1, 1, "┌" + "─" * 78 + "┐") and screen.shows(24, 10, CREDITS)
 
@@ -125,9 +131,7 @@ def case_end():
         if not session.running():
             fail("the program ended before a key")
         session.key("x")
-        code = session.wait_exit()
-        if code != 0:
-            fail(f"exit code {code} after the end prompt")
+        expect_exit(session, "after the end prompt")
     finally:
         session.close()
 
@@ -136,9 +140,7 @@ def case_end():
         session.key("m")
         session.wait_for_screen(lambda s: s.shows(25, 5, status(5, 1)), 10, "level 1")
         session.close_window()
-        code = session.wait_exit(5)
-        if code != 0:
-            fail(f"exit code {code} after closing the window")
+        expect_exit(session, "after closing the window", 5)
     finally:
         session.close()
 
@@ -149,34 +151,40 @@ def without_directory(folder):
     os.remove(os.path.join(folder, "HUPS.VZS"))
 
 
-def error_box(session, seconds=15):
-    box = session.wait_for_window("Unhandled Error #", seconds)
+def first_error_box(session):
+    """M starts a game; the level load's first error box, once it stands."""
+    session.key("m")
+    box = session.wait_for_window("Unhandled Error #", 15)
     time.sleep(0.3)  # the box draws itself after it is mapped
-    return box, session.window_title(box)
+    title = session.window_title(box)
+    if title != "Unhandled Error #53 - xuhopsi":
+        fail(f"first box titled '{title}'")
+    return box
 
 
 def case_errors():
     session = start_at_title("errors-yes", data_change=without_directory)
     try:
-        session.key("m")
-        box, title = error_box(session)
-        if title != "Unhandled Error #53 - xuhopsi":
-            fail(f"first box titled '{title}'")
-        numbers = []
-        # Every Yes goes on, through the errors that follow from the missing file.
-        while box:
-            numbers.append(title)
-            session.focus(box)
-            session.key("Return")
-            wait_until(lambda: session.window_named(title) != box, 10, "the box to close")
-            time.sleep(0.5)
+        box = first_error_box(session)
+        titles = []
+        # Every Yes goes on, through the errors that follow from the missing file, until
+        # the level stands with its status line.
+        deadline = time.monotonic() + 30
+        while True:
+            if box:
+                title = session.window_title(box)
+                titles.append(title)
+                session.focus(box)
+                session.key("Return")
+                wait_until(lambda: session.window_named(title) != box, 10, "the box to close")
+            elif session.screen().shows(25, 5, status(5, 1)):
+                break
+            if time.monotonic() > deadline or len(titles) > 10:
+                fail("no level after the boxes " + ", ".join(titles))
+            time.sleep(0.2)
             box = session.window_named("Unhandled Error #")
-            title = session.window_title(box) if box else None
-            if len(numbers) > 10:
-                fail("boxes without end: " + ", ".join(numbers))
-        print("boxes answered Yes:", ", ".join(numbers))
+        print("boxes answered Yes:", ", ".join(titles))
         session.focus()
-        session.wait_for_screen(lambda s: s.shows(25, 5, status(5, 1)), 10, "level 1 after Yes")
         # With both counts 0 the first heart opens the exit (the shipped counts keep it shut).
         for _ in range(6):
             session.key("6")
@@ -191,15 +199,9 @@ def case_errors():
 
     session = start_at_title("errors-no", data_change=without_directory)
     try:
-        session.key("m")
-        box, title = error_box(session)
-        if title != "Unhandled Error #53 - xuhopsi":
-            fail(f"first box titled '{title}'")
-        session.focus(box)
+        session.focus(first_error_box(session))
         session.key("Escape")
-        code = session.wait_exit()
-        if code != 0:
-            fail(f"exit code {code} after No")
+        expect_exit(session, "after No")
     finally:
         session.close()
 
@@ -422,8 +424,7 @@ def case_editor():
         session.key("Escape")
         session.wait_for_screen(lambda s: s.shows(25, 1, "Press any key to continue"), 10, "the end prompt")
         session.key("x")
-        if session.wait_exit() != 0:
-            fail("the editor ended with a code other than 0")
+        expect_exit(session, "after the editor's end prompt")
     finally:
         session.close()
 
