@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build, the program and its tests need; does nothing when all is there.
 set -euo pipefail
-packages=(cmake g++ clang libclang-rt-14-dev make pkg-config libgtest-dev libbenchmark-dev
+packages=(cmake g++ clang libclang-rt-14-dev clang-16 libclang-rt-16-dev make pkg-config libgtest-dev libbenchmark-dev
   freeglut3-dev libglew-dev libsdl2-dev console-data gzip xvfb xauth xdotool x11-apps x11-utils
   imagemagick libgl1-mesa-dri valgrind)
 missing=()

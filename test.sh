@@ -14,3 +14,9 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DXUHOPSI_SANITIZE=ON -DXUHOPS
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900
+
+# The fuzz programs (clang, libFuzzer with ASan and UBSan), each fuzzed briefly.
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-16 \
+  -DCMAKE_CXX_COMPILER=clang++-16 -DXUHOPSI_FUZZ=ON -DXUHOPSI_WINDOW=OFF -DXUHOPSI_BENCH=OFF
+cmake --build build-fuzz -j"$jobs" --target fuzz_programs
+bash tests/fuzz/fuzz_briefly.sh build-fuzz 25

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "FeedingBackend.h"
+#include "FuzzSandbox.h"
+#include "game/Game.h"
+#include "game/MainProgram.h"
+#include "platform/Platform.h"
+#include "platform/ProgramEnd.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace xuhopsi::fuzz {
+
+// The main program on the headless backend in the sandbox's working folder, answering Yes
+// to every error box, with keys fed one at a time. Sections run one by one; `before` sees
+// the section that is next and gives the one to run in its place, or none to end the run.
+class ProgramRun {
+ public:
+  // The program has `grace` seconds of virtual time after the last fed key.
+  ProgramRun(const Sandbox& sandbox, const std::string& commandLine, double grace)
+      : backend(grace),
+        platform_(backend, {sandbox.work(), commandLine, "xuhopsi"}),
+        game_{platform_, {}} {}
+
+  Game& game() { return game_; }
+  GameState& v() { return game_.v; }
+  Platform& platform() { return platform_; }
+
+  // Runs from `start` until `before` ends it, the program ends, the virtual clock passes
+  // its stop time (the waits throw RunStopped) or `maxSections` have run.
+  void run(Section start, int maxSections,
+           const std::function<std::optional<Section>(Section)>& before) {
+    std::optional<Section> s = start;
+    try {
+      for (int i = 0; i < maxSections && (s = before(*s)); ++i) s = runSection(game_, *s);
+    } catch (const RunStopped&) {
+    } catch (const ProgramEnd&) {
+    }
+    platform_.closeAllFiles();
+  }
+
+  FeedingBackend backend;
+
+ private:
+  Platform platform_;
+  Game game_;
+};
+
+}  // namespace xuhopsi::fuzz
