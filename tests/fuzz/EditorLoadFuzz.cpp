@@ -43,18 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto name = levelFileName(entry)) sandbox.put(*name, parts[3]);
   }
 
-  fuzz::ProgramRun run(sandbox, "EDIT", 5);
+  fuzz::ProgramRun run(sandbox, "EDIT", 0.3);
   for (const char c : entry) run.backend.feed(KeyCode(1, c));
   run.backend.feed(charKey(kEnter));
   if (parts.size() > 1) fuzz::feedKeys(run.backend, parts[1].substr(0, kMaxEditorKeys));
 
-  run.run(Section::ProgramStart, 2000, [&](Section s) -> std::optional<Section> {
+  run.run(Section::ProgramStart, 1000, [&](Section s) -> std::optional<Section> {
     switch (s) {
       case Section::EditorHelpScreen:
         // Straight to the load: the help screen reads no file.
         return Section::EditorLoad;
-      case Section::EndPrompt:
-        return std::nullopt;
       default:
         return s;
     }

@@ -49,7 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   putPart(7, "hups201.lev");
   putPart(8, "HUPSENDE.LEV");
 
-  fuzz::ProgramRun run(sandbox, startLevelPrompt ? "cl" : "", 3);
+  fuzz::ProgramRun run(sandbox, startLevelPrompt ? "cl" : "", 0.05);
+  // The title screen throws away the key that completes its ticker, then takes the mode.
+  run.backend.feed(charKey(' '));
+  run.backend.feed(mode == 2 ? functionKey(1) : charKey(mode == 1 ? 'c' : 'M'));
   // The start-level entry (when there is a prompt) and then the keys of the game, a
   // byte 0 taking the next byte as a scan code.
   if (startLevelPrompt) {
@@ -65,15 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameState& v = run.v();
     switch (s) {
       case Section::TitleScreen:
-        // The title screen's choice, without its drawing: one game per run.
-        if (++titleScreens > 1) return std::nullopt;
-        run.platform().closeAllFiles();
-        v.MODUSDATEI = mode == 2 ? "" : mode == 1 ? "COLOR.TRF" : "MONO.TRF";
-        v.VORSCHAU = 0;
-        v.VORSCHAUTEIL = 1;
-        run.platform().setFunctionKeyText(1, std::string(1, '\x01'));
-        run.platform().setFunctionKeyText(8, std::string(1, '\x08'));
-        return Section::GameStart;
+        // One game per run.
+        return ++titleScreens > 1 ? std::nullopt : std::optional(s);
       case Section::LevelLoad:
         // The level files follow the level the game starts with.
         if (!levelFilesWritten) {
@@ -82,8 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           if (v.LEVEL + 1 != 201) putPart(9, levelFileName(v.LEVEL + 1));
         }
         return s;
-      case Section::EndPrompt:
-        return std::nullopt;
       default:
         return s;
     }

@@ -29,13 +29,15 @@ class ProgramRun {
   GameState& v() { return game_.v; }
   Platform& platform() { return platform_; }
 
-  // Runs from `start` until `before` ends it, the program ends, the virtual clock passes
-  // its stop time (the waits throw RunStopped) or `maxSections` have run.
+  // Runs from `start` until `before` ends it, the end prompt is next, the program ends,
+  // the virtual clock passes its stop time (the waits throw RunStopped) or `maxSections`
+  // have run.
   void run(Section start, int maxSections,
            const std::function<std::optional<Section>(Section)>& before) {
     std::optional<Section> s = start;
     try {
-      for (int i = 0; i < maxSections && (s = before(*s)); ++i) s = runSection(game_, *s);
+      for (int i = 0; i < maxSections && *s != Section::EndPrompt && (s = before(*s)); ++i)
+        s = runSection(game_, *s);
     } catch (const RunStopped&) {
     } catch (const ProgramEnd&) {
     }

@@ -6,7 +6,9 @@ build=$(cd "$1" && pwd)
 seconds=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+sandboxes=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+trap 'rm -rf "$work" "$sandboxes"' EXIT
+export XUHOPSI_FUZZ_FOLDER=$sandboxes
 
 pids=()
 names=()
