@@ -117,8 +117,11 @@ NumberedFiles::NumberedFiles(fs::path folder) : folder_(std::move(folder)) {}
 NumberedFiles::~NumberedFiles() { closeAll(); }
 
 int NumberedFiles::resolve(std::string_view name, fs::path& path) const {
+  // Control bytes make names that no listing shows plainly; they are no names here.
+  const auto controlByte = [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; };
   if (name.empty() || name == "." || name == ".." ||
-      name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+      name.find_first_of(std::string_view("/\\", 2)) != std::string_view::npos ||
+      std::any_of(name.begin(), name.end(), controlByte))
     return kBadFileName;
   if (!isFolder(folder_)) return kPathNotFound;
   path = folder_ / fs::path(std::string(name));

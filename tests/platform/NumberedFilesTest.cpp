@@ -158,13 +158,14 @@ TEST_F(Files, BadNamesTouchNothing) {
   std::filesystem::create_directory(folder_ / "sub");
   put("sub/in.lev", "inside");
   for (const std::string& name : std::vector<std::string>{
-           "", ".", "..", "7/../../x", "sub/in.lev", "..\\x", "a\\b", std::string("a\0b", 3)}) {
+           "", ".", "..", "7/../../x", "sub/in.lev", "..\\x", "a\\b", std::string("a\0b", 3),
+           "hups1\x01.lev", "a\x1b", "tab\tname", "del\x7f"}) {
     platform_.openFile(name, FileMode::Binary, 1);
     EXPECT_FALSE(platform_.fileIsOpen(1)) << name;
     platform_.openFile(name, FileMode::Output, 1);
     platform_.deleteFile(name);
   }
-  EXPECT_EQ(errors(), std::vector<int>(24, 64));
+  EXPECT_EQ(errors(), std::vector<int>(36, 64));
   EXPECT_EQ(entries(), 1u);
   EXPECT_EQ(content("sub/in.lev"), "inside");
 }
