@@ -5,14 +5,17 @@
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
+#include <pthread.h>
 #include <time.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <system_error>
@@ -141,7 +144,47 @@ void onClose() {
   if (!session->programDone) endAtOnce();
 }
 
+// The error box forks a process that still runs library code (the allocator, the locale)
+// before it shows itself. So that no lock of the window thread's is copied into it held,
+// the window thread waits between frames while a fork is made.
+struct ForkQuiet {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool requested = false;
+  bool waiting = false;
+  std::atomic<bool> loopRunning{false};
+  std::thread::id windowThread;
+};
+ForkQuiet forkQuiet;
+
+void beforeFork() {
+  if (!forkQuiet.loopRunning || std::this_thread::get_id() == forkQuiet.windowThread) return;
+  std::unique_lock lock(forkQuiet.mutex);
+  forkQuiet.requested = true;
+  forkQuiet.changed.wait_for(lock, std::chrono::milliseconds(200),
+                             [] { return forkQuiet.waiting; });
+}
+
+void afterForkInParent() {
+  {
+    std::lock_guard lock(forkQuiet.mutex);
+    if (!forkQuiet.requested) return;
+    forkQuiet.requested = false;
+  }
+  forkQuiet.changed.notify_all();
+}
+
+void waitWhileForking() {
+  std::unique_lock lock(forkQuiet.mutex);
+  if (!forkQuiet.requested) return;
+  forkQuiet.waiting = true;
+  forkQuiet.changed.notify_all();
+  forkQuiet.changed.wait(lock, [] { return !forkQuiet.requested; });
+  forkQuiet.waiting = false;
+}
+
 void onTimer(int) {
+  waitWhileForking();
   if (session->programDone) {
     session->renderer.stop();  // while the GL context still exists
     glutLeaveMainLoop();
@@ -221,6 +264,9 @@ int runInWindow(int argc, char** argv, const std::function<void(Platform&)>& pro
   // Mesa's software renderer spreads even a few rows over all cores, which costs more
   // than it saves here; a user's own setting stays.
   setenv("LP_NUM_THREADS", "0", 0);
+  // Without a session bus, SDL's audio start would have D-Bus launch one through the X
+  // display, which can hang and leaves a daemon behind; the sound needs no session bus.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 
   // The program's own arguments are not freeglut's.
   int glutArgc = 1;
@@ -253,8 +299,13 @@ int runInWindow(int argc, char** argv, const std::function<void(Platform&)>& pro
   glutCloseFunc(onClose);
   glutTimerFunc(kFramePeriodMilliseconds, onTimer, 0);
 
+  static const bool forkHandlersSet = pthread_atfork(beforeFork, afterForkInParent, nullptr) == 0;
+  (void)forkHandlersSet;
+  forkQuiet.windowThread = std::this_thread::get_id();
+  forkQuiet.loopRunning = true;
   std::thread programThread(runProgram, std::cref(program));
   glutMainLoop();
+  forkQuiet.loopRunning = false;
   programThread.join();
   const int exitCode = session->exitCode;
   owned.reset();
