@@ -26,7 +26,8 @@ struct WindowOptions {
 // Opens the program window, starts the sound device, and runs `program` on its own
 // thread with a Platform on the real backend, whose working folder is the program's own
 // folder and whose command line is the arguments joined by single blanks. Returns the
-// program's exit code (0 in every case).
+// program's exit code: 0 whenever the program ends, 1 only when no window can be opened
+// or the program fails with an unexpected exception.
 int runInWindow(int argc, char** argv, const std::function<void(Platform&)>& program);
 int runInWindow(int argc, char** argv, const std::function<void(Platform&)>& program,
                 const WindowOptions& options);
