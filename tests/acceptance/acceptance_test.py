@@ -120,6 +120,21 @@ def case_start():
         session.close()
 
 
+def case_start_level():
+    session = start_at_title("start-level", "cl")
+    try:
+        session.key("m")
+        session.wait_for_screen(lambda s: s.shows(1, 1, "Welchen Level ? "), 10,
+                                "the start-level prompt")
+        session.type_text("3")
+        session.key("Return")
+        session.wait_for_screen(level_shown("hups3.lev", colour_file(DATA, "MONO.TRF")), 10,
+                                "level 3")
+        session.wait_for_screen(lambda s: s.shows(25, 5, status(5, 3)), 5, "level 3's status line")
+    finally:
+        session.close()
+
+
 # --- end ---
 
 def case_end():
@@ -325,6 +340,8 @@ def case_demo():
                 screen.shows(row, 1, grid[(row - 1) * 80:row * 80]) and
                 screen.foreground(row, 1) == mono[row - 1] for row in range(13, 25))
         session.wait_for_screen(demo_level, 10, "level 1 of the demo")
+        # Keys do nothing in the demo: neither Esc nor a game start reaches the title.
+        session.key("Escape", "m", "m")
         session.wait_for_screen(title_drawn, 60, "the title screen after the demo")
         wait_for_title(session, cells)
     finally:
@@ -429,7 +446,7 @@ def case_editor():
         session.close()
 
 
-CASES = {"start": case_start, "end": case_end, "errors": case_errors, "play": case_play,
+CASES = {"start": case_start, "start-level": case_start_level, "end": case_end, "errors": case_errors, "play": case_play,
          "lives": case_lives, "demo": case_demo, "editor": case_editor}
 
 if __name__ == "__main__":
