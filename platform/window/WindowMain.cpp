@@ -6,11 +6,13 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <pthread.h>
+#include <sys/prctl.h>
 #include <time.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -174,6 +176,12 @@ void afterForkInParent() {
   forkQuiet.changed.notify_all();
 }
 
+// The error box's own process must not stay on the screen when the window's close ends
+// the program under it.
+void inForkedChild() {
+  if (session && session->backend.boxOpen()) prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
 void waitWhileForking() {
   std::unique_lock lock(forkQuiet.mutex);
   if (!forkQuiet.requested) return;
@@ -299,7 +307,8 @@ int runInWindow(int argc, char** argv, const std::function<void(Platform&)>& pro
   glutCloseFunc(onClose);
   glutTimerFunc(kFramePeriodMilliseconds, onTimer, 0);
 
-  static const bool forkHandlersSet = pthread_atfork(beforeFork, afterForkInParent, nullptr) == 0;
+  static const bool forkHandlersSet =
+      pthread_atfork(beforeFork, afterForkInParent, inForkedChild) == 0;
   (void)forkHandlersSet;
   forkQuiet.windowThread = std::this_thread::get_id();
   forkQuiet.loopRunning = true;

@@ -1,6 +1,7 @@
 # The error box opens with its title; Yes (a click, or Return) lets the program go on,
 # No (a click, or Escape) ends it with exit code 0. Running out of memory shows the
-# critical box, whose OK ends the program.
+# critical box, whose OK ends the program. Closing the window while a box is open ends the
+# program with exit code 0 and takes the box away.
 source "$TEST_LIB"
 WORK=$(mktemp -d)
 trap 'stop_probe; rm -rf "$WORK"' EXIT
@@ -43,3 +44,16 @@ click_in "$box" 50 25
 wait_probe_end
 [[ $probe_code == 0 ]] || fail "OK in the critical box gave exit code $probe_code"
 echo "the critical box's OK ends with 0"
+
+start_probe box
+window=$(wait_for_window Untitled)
+box=$(wait_for_window "$first")
+"$CLOSE_WINDOW" "$window"
+wait_probe_end
+[[ $probe_code == 0 ]] || fail "closing the window under the box gave exit code $probe_code"
+for _ in $(seq 50); do
+  [[ -z $(window_named "$first") ]] && break
+  sleep 0.1
+done
+[[ -z $(window_named "$first") ]] || fail "the box stayed after the program ended"
+echo "closing the window under the box ends with 0 and takes the box away"
