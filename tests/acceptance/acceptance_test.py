@@ -92,6 +92,15 @@ def level_shown(level_file, colours):
 
 # --- start ---
 
+def walk_to_first_heart(session):
+    """Six steps right on level 1 take the heart in column 8."""
+    for _ in range(6):
+        session.key("6")
+        time.sleep(0.2)
+    session.wait_for_screen(lambda s: s.code(12, 8) == 2, 5, "the player on the heart's cell")
+    time.sleep(0.2)
+
+
 def case_start():
     session = Session("start")
     try:
@@ -116,6 +125,10 @@ def case_start():
         session.key("c")
         session.wait_for_screen(level_shown("hups1.lev", colour_file(DATA, "COLOR.TRF")), 10,
                                 "level 1 in the colours of COLOR.TRF")
+        walk_to_first_heart(session)
+        screen = session.screen()
+        if screen.code(12, 80) != screen.font.canonical[179]:
+            fail("the first heart opened the exit of a level with more to collect")
     finally:
         session.close()
 
@@ -201,10 +214,7 @@ def case_errors():
         print("boxes answered Yes:", ", ".join(titles))
         session.focus()
         # With both counts 0 the first heart opens the exit (the shipped counts keep it shut).
-        for _ in range(6):
-            session.key("6")
-            time.sleep(0.2)
-        session.wait_for_screen(lambda s: s.code(12, 8) == 2, 5, "the player on the heart's cell")
+        walk_to_first_heart(session)
         screen = session.wait_for_screen(lambda s: s.code(12, 80) == s.font.canonical[32], 5,
                                          "the exit opened by the first heart")
         if screen.code(12, 14) != 4:
