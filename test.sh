@@ -20,3 +20,12 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=cl
   -DCMAKE_CXX_COMPILER=clang++-16 -DXUHOPSI_FUZZ=ON -DXUHOPSI_WINDOW=OFF -DXUHOPSI_BENCH=OFF
 cmake --build build-fuzz -j"$jobs" --target fuzz_programs
 bash tests/fuzz/fuzz_briefly.sh build-fuzz 25
+
+# The real program under Xvfb, played by xdotool: once with ASan and UBSan, once with
+# ThreadSanitizer (a build of only the program).
+bash tests/window/with_xvfb.sh bash tests/session/sanitizer_session.sh \
+  build-asan/program/xuhopsi build-asan/data/files
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DXUHOPSI_TSAN=ON -DXUHOPSI_BENCH=OFF
+cmake --build build-tsan -j"$jobs" --target xuhopsi
+bash tests/window/with_xvfb.sh bash tests/session/sanitizer_session.sh \
+  build-tsan/program/xuhopsi build/data/files
