@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program and every test, then runs them all: once in a plain build and once
-# with AddressSanitizer and UndefinedBehaviorSanitizer.
+# with AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes every fuzz target
+# briefly and plays the real program in a window under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash ./setup.sh
