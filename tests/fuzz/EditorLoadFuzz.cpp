@@ -57,6 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return s;
     }
   });
+  // The grid's rows hold 80 cells whatever the files held.
+  for (std::size_t r = 1; r <= 24; ++r) {
+    if (run.v().EDITARRAY.size() != 26 || run.v().EDITARRAY[r].size() != 80)
+      fuzz::finding("a grid row that is not 80 cells long");
+  }
   sandbox.check();
   return 0;
 }

@@ -82,6 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return s;
     }
   });
+  // A level's screen text is 1920 cells whatever its file held.
+  if (!run.v().LOCO.empty() && run.v().LOCO.size() != 1920)
+    fuzz::finding("a screen text that is not 1920 cells long");
   sandbox.check();
   return 0;
 }

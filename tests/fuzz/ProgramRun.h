@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/MainProgram.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
+#include "platform/RuntimeError.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace xuhopsi::fuzz {
@@ -42,6 +44,19 @@ class ProgramRun {
     } catch (const ProgramEnd&) {
     }
     platform_.closeAllFiles();
+    checkErrorBoxes();
+  }
+
+  // Every box reports one of the run-time errors there are, with its message.
+  void checkErrorBoxes() const {
+    const std::string prefix = "Unhandled Error #";
+    for (const HeadlessBackend::ErrorBox& box : backend.errorBoxes) {
+      if (box.critical) continue;
+      if (box.title.rfind(prefix, 0) != 0) finding("an error box titled " + box.title);
+      const int number = std::atoi(box.title.c_str() + prefix.size());
+      if (errorMessage(number).empty() || box.text.find(errorMessage(number)) == std::string::npos)
+        finding("an error box without its message: " + box.title);
+    }
   }
 
   FeedingBackend backend;
