@@ -10,8 +10,9 @@
 
 namespace xuhopsi::fuzz {
 
-// The headless backend handing over the fed keys one at a time, each as soon as the key
-// buffer is empty, so that no key is lost however long the program takes between looks.
+// The headless backend handing over the fed keys one at a time, each once the key buffer
+// is empty and the clock has moved on, so that no key is lost however long the program
+// takes between looks.
 // Once the feed is used up the program has `grace` seconds of virtual time left.
 class FeedingBackend : public HeadlessBackend {
  public:
@@ -24,8 +25,13 @@ class FeedingBackend : public HeadlessBackend {
     HeadlessBackend::deliverKeys(keys);
     if (keys.waiting() != 0) return;
     if (!feed_.empty()) {
+      // Only after some time has passed, as keys come from a person: a loop that drains
+      // the buffer then finds it empty instead of eating the whole feed.
+      if (delivered_ && nowSeconds() <= lastDelivery_) return;
       keys.press(feed_.front());
       feed_.pop_front();
+      delivered_ = true;
+      lastDelivery_ = nowSeconds();
     } else if (!stopSet_) {
       stopSet_ = true;
       stopAt(nowSeconds() + grace_);
@@ -35,6 +41,8 @@ class FeedingBackend : public HeadlessBackend {
  private:
   double grace_;
   bool stopSet_ = false;
+  bool delivered_ = false;
+  double lastDelivery_ = 0;
   std::deque<KeyCode> feed_;
 };
 

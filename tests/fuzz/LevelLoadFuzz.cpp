@@ -20,7 +20,7 @@ namespace {
 
 // Longer key sequences only make a run slower.
 constexpr std::size_t kMaxEntryKeys = 40;
-constexpr std::size_t kMaxGameKeys = 400;
+constexpr std::size_t kMaxGameKeys = 600;
 
 std::string levelFileName(float level) {
   return "hups" + xuhopsi::withoutLeadingBlanks(xuhopsi::numberText(level)) + ".lev";
