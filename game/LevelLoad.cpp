@@ -1,5 +1,6 @@
 #include <string>
 
+#include "Objects.h"
 #include "Sections.h"
 #include "platform/NumberText.h"
 #include "platform/TextOps.h"
@@ -62,12 +63,7 @@ Section levelLoad(Game& g) {
 
   v.MY = 12;
   v.MX = 2;
-  p.setCursor(25, 5);
-  p.print(" Leben : ");
-  p.printNumber(v.LEBEN);
-  p.print(" - Level : ");
-  p.printNumber(v.LEVEL);
-  p.print("  ");
+  statusLine(g);
   v.TESTOBJ = kObjectSet;
   v.OBJECT = v.TESTOBJ;
   return Section::GameLoop;
