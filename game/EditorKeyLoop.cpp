@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "CellCodes.h"
 #include "Sections.h"
 #include "platform/TextOps.h"
 #include "platform/WholeNumber.h"
@@ -12,8 +13,8 @@ namespace xuhopsi {
 namespace {
 
 constexpr std::string_view kMarkerLeft = "\xb2";  // what a marker leaves behind
-constexpr char kHeart = 3;
-constexpr char kDiamond = 4;
+constexpr char kHeart = cell::kHeart;
+constexpr char kDiamond = cell::kDiamond;
 
 // F1 to F8 arrive as the one-byte texts the help screen gave them.
 constexpr std::string_view kFunctionKeyPieces = "\xb0\xb1\xb2\xda\xbf\xd9\xc0\xb3";

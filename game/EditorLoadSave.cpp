@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "CellCodes.h"
 #include "Sections.h"
 #include "platform/NumberText.h"
 #include "platform/TextOps.h"
@@ -12,8 +13,8 @@ namespace xuhopsi {
 
 namespace {
 
-constexpr char kWall = '\xb2';
-constexpr char kExit = '\xb3';
+constexpr char kWall = static_cast<char>(cell::kWall);
+constexpr char kExit = static_cast<char>(cell::kExit);
 constexpr const char* kDirectory = "hups.vzs";
 
 std::string levelFileName(const std::string& LSG) {
@@ -84,7 +85,7 @@ Section editorLoad(Game& g) {
     return Section::CursorRedraw;
   }
   p.openFile(levelFileName(v.LSG), FileMode::Binary, 1);
-  v.ID = repeated(1920, ' ');
+  v.ID = std::string(kLevelScreenLength, ' ');
   p.readBytes(1, 1, v.ID);
   p.closeAllFiles();
   v.LOP = 1;

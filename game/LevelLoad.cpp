@@ -1,5 +1,6 @@
 #include <string>
 
+#include "CellCodes.h"
 #include "Objects.h"
 #include "Sections.h"
 #include "platform/NumberText.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr float kClosingLevel = 201;
 constexpr float kBackToTitle = 202;
-constexpr std::size_t kScreenTextLength = 1920;
 
 // Diamond, heart, crumbling floor, double line, both slopes, both pushers, extra life.
 const std::string kObjectSet = "\x04\x03\xEC\xCD\x5C\x2F\x10\x11\x0F";
@@ -48,7 +48,7 @@ Section levelLoad(Game& g) {
   p.print("...", true);
 
   p.openFile(levelFileName(v.LEVEL), FileMode::Binary, 1);
-  v.LOCO = std::string(kScreenTextLength, ' ');
+  v.LOCO = std::string(kLevelScreenLength, ' ');
   p.readBytes(1, 1, v.LOCO);
   p.closeFile(1);
   FARBBILD(p, v.LOCO, v.FARBEN);

@@ -9,8 +9,6 @@ namespace xuhopsi {
 
 namespace {
 
-constexpr std::size_t kScreenTextLength = 1920;
-
 int below(Game& g) { return cellAt(g, g.v.MY + 1, g.v.MX); }
 
 // Counts a pass on a piece of its kind; true when the count has come round to `every`.
@@ -94,7 +92,7 @@ void standingEffects(Game& g) {
 void endScreen(Game& g) {
   Platform& p = g.p;
   GameState& v = g.v;
-  v.LOCO = std::string(kScreenTextLength, ' ');
+  v.LOCO = std::string(kLevelScreenLength, ' ');
   p.openFile("HUPSENDE.LEV", FileMode::Binary, 1);
   p.readBytes(1, 1, v.LOCO);
   p.closeFile(1);

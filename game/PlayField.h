@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CellCodes.h"
 #include "Game.h"
 #include "platform/Platform.h"
 
@@ -9,27 +10,6 @@ namespace xuhopsi {
 
 // The screen is the play field: a cell is read back from the screen and changed by a
 // print into it. `where` names the statement for a read off the screen.
-namespace cell {
-
-inline constexpr int kBlank = 32;
-inline constexpr int kPlayer = 2;
-inline constexpr int kHeart = 3;
-inline constexpr int kDiamond = 4;
-inline constexpr int kLadder = 8;
-inline constexpr int kExtraLife = 15;
-inline constexpr int kLeftPusher = 16;
-inline constexpr int kRightPusher = 17;
-inline constexpr int kSlopeLeft = 47;
-inline constexpr int kSlopeRight = 92;
-inline constexpr int kSpring = 127;
-inline constexpr int kCrumblingFloor = 236;
-
-inline constexpr float kExitRow = 12;
-inline constexpr float kLastColumn = 80;
-inline constexpr float kBottomRow = 24;
-
-}  // namespace cell
-
 inline int cellAt(Game& g, float row, float column,
                   Platform::Where where = Platform::Where::current()) {
   return g.p.screenRead(row, column, where);

@@ -13,7 +13,7 @@ bool isControlCode(unsigned char c) {
 }
 
 bool isTakeable(unsigned char c) {
-  return c == code::kHeart || c == code::kDiamond || c == code::kExtraLife;
+  return c == cell::kHeart || c == cell::kDiamond || c == cell::kExtraLife;
 }
 
 std::string codeText(unsigned char c) { return "byte " + std::to_string(c); }
@@ -23,8 +23,8 @@ std::string codeText(unsigned char c) { return "byte " + std::to_string(c); }
 PieceCounts countPieces(std::string_view screen) {
   PieceCounts counts;
   for (char c : screen) {
-    if (static_cast<unsigned char>(c) == code::kHeart) ++counts.hearts;
-    if (static_cast<unsigned char>(c) == code::kDiamond) ++counts.diamonds;
+    if (static_cast<unsigned char>(c) == cell::kHeart) ++counts.hearts;
+    if (static_cast<unsigned char>(c) == cell::kDiamond) ++counts.diamonds;
   }
   return counts;
 }
@@ -51,20 +51,20 @@ Problems checkScreen(std::string_view screen, ScreenKind kind, const std::string
       const bool frame = row == 1 || row == kRows || column == 1 || column == kColumns;
       if (!frame || (exitCell && kind == ScreenKind::Level)) continue;
       const bool pitAllowed = row == kRows && column > 1 && column < kColumns;
-      if (c == code::kBlank && !pitAllowed) {
+      if (c == cell::kBlank && !pitAllowed) {
         problems.push_back({file, row, column, "the frame is open"});
-      } else if (isTakeable(c) || c == code::kLadder) {
+      } else if (isTakeable(c) || c == cell::kLadder) {
         problems.push_back({file, row, column, codeText(c) + " has no place in the frame"});
       }
     }
   }
-  if (kind == ScreenKind::Level && at(12, kColumns) != code::kExit) {
+  if (kind == ScreenKind::Level && at(12, kColumns) != cell::kExit) {
     problems.push_back({file, 12, kColumns, "the level exit must be byte 179"});
   }
-  if (at(12, 2) != code::kBlank) {
+  if (at(12, 2) != cell::kBlank) {
     problems.push_back({file, 12, 2, "the start cell must be blank"});
   }
-  if (at(13, 2) == code::kBlank) {
+  if (at(13, 2) == cell::kBlank) {
     problems.push_back({file, 13, 2, "the start cell needs ground below it"});
   }
   if (kind == ScreenKind::Level) {

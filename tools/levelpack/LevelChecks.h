@@ -4,18 +4,9 @@
 #include <string_view>
 
 #include "Problem.h"
+#include "game/CellCodes.h"
 
 namespace xuhopsi::levelpack {
-
-// The codes of the pieces that the checks care about.
-namespace code {
-constexpr unsigned char kBlank = 32;
-constexpr unsigned char kHeart = 3;
-constexpr unsigned char kDiamond = 4;
-constexpr unsigned char kLadder = 8;
-constexpr unsigned char kExtraLife = 15;
-constexpr unsigned char kExit = 179;
-}  // namespace code
 
 enum class ScreenKind {
   Level,      // a level file: the open exit is the level exit, hearts and diamonds to take
