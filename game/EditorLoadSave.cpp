@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "BlankLevel.h"
 #include "CellCodes.h"
 #include "Sections.h"
 #include "platform/NumberText.h"
@@ -14,7 +15,6 @@ namespace xuhopsi {
 namespace {
 
 constexpr char kWall = static_cast<char>(cell::kWall);
-constexpr char kExit = static_cast<char>(cell::kExit);
 constexpr const char* kDirectory = "hups.vzs";
 
 std::string levelFileName(const std::string& LSG) {
@@ -37,15 +37,6 @@ void refuse(Platform& p, const char* message, float seconds, std::string& thrown
 }
 
 void refuseNumber(Game& g, const char* message) { refuse(g.p, message, 1, g.v.ERY, 50); }
-
-void buildBlankLevel(GameState& v) {
-  for (v.CXC = 2; v.CXC <= 23; ++v.CXC) {
-    v.EDITARRAY[static_cast<std::size_t>(v.CXC)] = kWall + repeated(78, ' ') + kWall;
-  }
-  v.EDITARRAY[1] = repeated(80, kWall);
-  v.EDITARRAY[24] = repeated(80, kWall);
-  overwrite(v.EDITARRAY[12], 80, std::string(1, kExit));
-}
 
 // The directory line as the save's read will find it, read without reporting: a
 // missing or unreadable directory leaves the line of the last read.

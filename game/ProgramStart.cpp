@@ -2,6 +2,7 @@
 #include <new>
 #include <string>
 
+#include "BlankLevel.h"
 #include "Sections.h"
 #include "platform/NumberText.h"
 #include "platform/TextOps.h"
@@ -12,22 +13,11 @@ namespace xuhopsi {
 
 namespace {
 
-constexpr char kShade = static_cast<char>(178);  // dark shade: the level's border
-constexpr char kExit = static_cast<char>(179);   // single vertical line: the level exit
-
 // The progress number only sizes a table that nothing uses; beyond this many elements the
 // table counts as impossible to allocate instead of trusting an overcommitting OS.
 constexpr std::int64_t kLevelBoxElementLimit = 1'000'000;
 // A number of this many digits cannot even be held exactly in a single-precision number.
 constexpr std::size_t kLevelBoxDigitLimit = 17;
-
-void buildBlankLevel(GameState& v) {
-  v.EDITARRAY.assign(26, std::string());
-  for (int r = 2; r <= 23; ++r) v.EDITARRAY[r] = kShade + std::string(78, ' ') + kShade;
-  v.EDITARRAY[1] = std::string(80, kShade);
-  v.EDITARRAY[24] = std::string(80, kShade);
-  v.EDITARRAY[12][79] = kExit;
-}
 
 std::size_t significantDigits(const std::string& digits) {
   const std::size_t first = digits.find_first_not_of('0');
@@ -53,6 +43,7 @@ Section programStart(Game& g) {
   Platform& p = g.p;
   GameState& v = g.v;
   v.JUMPFALLDELAY = 40;
+  v.EDITARRAY.assign(26, std::string());
   buildBlankLevel(v);
   v.FARBEN.assign(26, 0.0f);
 
