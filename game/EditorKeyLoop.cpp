@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "CellCodes.h"
+#include "EditorPieces.h"
 #include "Sections.h"
 #include "platform/TextOps.h"
 #include "platform/WholeNumber.h"
@@ -16,8 +17,8 @@ constexpr std::string_view kMarkerLeft = "\xb2";  // what a marker leaves behind
 constexpr char kHeart = cell::kHeart;
 constexpr char kDiamond = cell::kDiamond;
 
-// F1 to F8 arrive as the one-byte texts the help screen gave them.
-constexpr std::string_view kFunctionKeyPieces = "\xb0\xb1\xb2\xda\xbf\xd9\xc0\xb3";
+// F1 to F8 place their pieces uncounted; F9 and F10 give the heart and the diamond.
+constexpr std::string_view kUncountedPieces = kFunctionKeyPieces.substr(0, 8);
 
 struct LetterPiece {
   char letter;
@@ -106,7 +107,7 @@ Section editorKeyLoop(Game& g) {
     return jumpTo(g, 24, 2);
   } else if (X == "3") {
     return jumpTo(g, 24, 79);
-  } else if (X.size() == 1 && kFunctionKeyPieces.find(X[0]) != std::string_view::npos) {
+  } else if (X.size() == 1 && kUncountedPieces.find(X[0]) != std::string_view::npos) {
     placePiece(g);
   } else if (X == std::string(1, kHeart)) {
     v.HERZEN = v.HERZEN + 1;

@@ -1,5 +1,7 @@
+#include <cstddef>
 #include <string>
 
+#include "EditorPieces.h"
 #include "Sections.h"
 #include "routines/Drawing.h"
 
@@ -36,9 +38,6 @@ constexpr HelpText kHelpTexts[] = {
     {23, 14, "--- ACHTUNG: Die max. Anzahl der Levels betr\x84gt 200! ---"},
 };
 
-// What F1 to F10 deliver while the editor runs: the pieces of the help screen's rows.
-constexpr char kFunctionKeyPieces[] = "\xb0\xb1\xb2\xda\xbf\xd9\xc0\xb3\x03\x04";
-
 }  // namespace
 
 Section editorHelpScreen(Game& g) {
@@ -55,7 +54,7 @@ Section editorHelpScreen(Game& g) {
     Zenttext(p, line.row, line.text);
   }
   for (int key = 1; key <= 10; ++key) {
-    p.setFunctionKeyText(key, std::string(1, kFunctionKeyPieces[key - 1]));
+    p.setFunctionKeyText(key, kFunctionKeyPieces.substr(static_cast<std::size_t>(key - 1), 1));
   }
   p.setColours(7, 0);
   p.setCursor(24, 60);
