@@ -40,9 +40,7 @@ void gameOverTest(Game& g) {
 
 void upKey(Game& g) {
   GameState& v = g.v;
-  const bool ladderLeft = cellAt(g, v.MY, v.MX - 1) == cell::kLadder;
-  const bool ladderRight = cellAt(g, v.MY, v.MX + 1) == cell::kLadder;
-  if (ladderLeft || ladderRight) {
+  if (ladderBeside(g)) {
     v.X.clear();
     climbUp(g);
   }
@@ -119,10 +117,9 @@ void gamePass(Game& g) {
   if (v.MX < cell::kLastColumn) {
     if (v.X == "5") v.RICHT.clear();
     if (v.X == "2") {
-      const bool ladderLeft = cellAt(g, v.MY, v.MX - 1) == cell::kLadder;
-      const bool ladderRight = cellAt(g, v.MY, v.MX + 1) == cell::kLadder;
-      const bool ladderAbove = cellAt(g, v.MY - 1, v.MX) == cell::kLadder;
-      if (ladderLeft || ladderRight || ladderAbove) {
+      const bool beside = ladderBeside(g);
+      const bool above = cellAt(g, v.MY - 1, v.MX) == cell::kLadder;
+      if (beside || above) {
         v.X.clear();
         climbDown(g);
       }

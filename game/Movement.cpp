@@ -83,11 +83,7 @@ void jump(Game& g) {
   GameState& v = g.v;
   if (!(v.MX < cell::kLastColumn)) return;
   for (v.SPI = 1; v.SPI <= 4; v.SPI += 1) {
-    if (v.MX > 1 && v.MX < cell::kLastColumn) {
-      const bool ladderLeft = cellAt(g, v.MY, v.MX - 1) == cell::kLadder;
-      const bool ladderRight = cellAt(g, v.MY, v.MX + 1) == cell::kLadder;
-      if (ladderLeft || ladderRight) return;
-    }
+    if (v.MX > 1 && v.MX < cell::kLastColumn && ladderBeside(g)) return;
     rise(g);
     drawPlayer(g);
     if (v.RICHT == "L") stepLeft(g);

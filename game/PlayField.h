@@ -26,6 +26,13 @@ inline void blankAt(Game& g, float row, float column,
   printAt(g, row, column, ' ', where);
 }
 
+// Whether a ladder stands left or right of the player; both cells are read.
+inline bool ladderBeside(Game& g, Platform::Where where = Platform::Where::current()) {
+  const bool left = cellAt(g, g.v.MY, g.v.MX - 1, where) == cell::kLadder;
+  const bool right = cellAt(g, g.v.MY, g.v.MX + 1, where) == cell::kLadder;
+  return left || right;
+}
+
 // Whether a cell code is one of the characters of `set` (the object set).
 inline bool inSet(const std::string& set, int code) {
   return set.find(static_cast<char>(code)) != std::string::npos;
