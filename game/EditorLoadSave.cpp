@@ -5,6 +5,7 @@
 
 #include "BlankLevel.h"
 #include "CellCodes.h"
+#include "LevelFileName.h"
 #include "Sections.h"
 #include "platform/NumberText.h"
 #include "platform/TextOps.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr char kWall = static_cast<char>(cell::kWall);
 constexpr const char* kDirectory = "hups.vzs";
-
-std::string levelFileName(const std::string& LSG) {
-  return "hups" + withoutLeadingBlanks(LSG) + ".lev";
-}
 
 bool outsideLevelRange(float n) { return n < 1 || n > 200; }
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "CellCodes.h"
+#include "LevelFileName.h"
 #include "Objects.h"
 #include "Sections.h"
 #include "platform/NumberText.h"
@@ -19,10 +20,6 @@ constexpr float kBackToTitle = 202;
 // Diamond, heart, crumbling floor, double line, both slopes, both pushers, extra life.
 const std::string kObjectSet = "\x04\x03\xEC\xCD\x5C\x2F\x10\x11\x0F";
 
-std::string levelFileName(float level) {
-  return "hups" + withoutLeadingBlanks(numberText(level)) + ".lev";
-}
-
 // The code of the directory line's byte at `position`; a position outside the line is
 // the empty text, whose code is run-time error 5.
 int countAt(Platform& p, const std::string& line, float position) {
@@ -39,7 +36,7 @@ Section levelLoad(Game& g) {
     p.clearScreen();
     return Section::TitleScreen;
   }
-  v.ASICS = EXIST(p, levelFileName(v.LEVEL));
+  v.ASICS = EXIST(p, levelFileName(numberText(v.LEVEL)));
   if (v.ASICS == 0) v.LEVEL = kClosingLevel;
   p.clearScreen();
   v.RICHT = "R";
@@ -47,7 +44,7 @@ Section levelLoad(Game& g) {
   p.printNumber(v.LEVEL);
   p.print("...", true);
 
-  p.openFile(levelFileName(v.LEVEL), FileMode::Binary, 1);
+  p.openFile(levelFileName(numberText(v.LEVEL)), FileMode::Binary, 1);
   v.LOCO = std::string(kLevelScreenLength, ' ');
   p.readBytes(1, 1, v.LOCO);
   p.closeFile(1);
