@@ -1,8 +1,8 @@
 #include "Drawing.h"
 
-#include <cmath>
 #include <cstdint>
 
+#include "LoopPasses.h"
 #include "platform/RuntimeError.h"
 #include "platform/TextOps.h"
 
@@ -20,13 +20,6 @@ constexpr char kBottomRight = '\xBC';       // ╝
 constexpr int kScreenTextRows = 24;
 constexpr int kScreenTextColumns = 80;
 
-// How many steps a counter makes from `first` in steps of 1 while it is not above `last`.
-std::int64_t stepsFromTo(float first, float last) {
-  const double span = std::floor(static_cast<double>(last) - static_cast<double>(first));
-  if (!(span >= 0)) return 0;
-  return static_cast<std::int64_t>(span) + 1;
-}
-
 }  // namespace
 
 void Zenttext(Platform& p, float Z, const std::string& T) {
@@ -36,7 +29,7 @@ void Zenttext(Platform& p, float Z, const std::string& T) {
 }
 
 void MACHFENSTER(Platform& p, float Y, float X, float W, float H) {
-  const std::int64_t inner = stepsFromTo(1.0f, W - 2.0f);
+  const auto inner = static_cast<std::int64_t>(loopPasses(1.0f, W - 2.0f));
   const std::string line = repeated(inner, kDoubleHorizontal);
   const std::string gap = repeated(inner, ' ');
 
@@ -46,7 +39,7 @@ void MACHFENSTER(Platform& p, float Y, float X, float W, float H) {
   p.print(std::string(1, kTopRight));
 
   const float firstSide = Y + 1.0f;
-  const std::int64_t sides = stepsFromTo(firstSide, Y + H - 1.0f);
+  const auto sides = static_cast<std::int64_t>(loopPasses(firstSide, Y + H - 1.0f));
   for (std::int64_t k = 0; k < sides; ++k) {
     p.setCursor(firstSide + static_cast<float>(k), X);
     p.print(std::string(1, kDoubleVertical));

@@ -1,9 +1,10 @@
 #include "Keyboard.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <utility>
+
+#include "LoopPasses.h"
 
 namespace xuhopsi {
 
@@ -44,10 +45,7 @@ void CLEARBOARD(Platform& p) {
 }
 
 void PAUSE(Platform& p, float count) {
-  // A counter from 0 in steps of 1 while it is not above count; counted whole so that
-  // a count beyond single precision's step of 1 cannot stall it.
-  if (!(count >= 0)) return;
-  const double drains = std::floor(static_cast<double>(count)) + 1;
+  const double drains = loopPasses(0, count);
   for (double i = 0; i < drains; ++i) CLEARBOARD(p);
 }
 
