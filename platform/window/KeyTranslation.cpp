@@ -2,7 +2,7 @@
 
 #include <GL/freeglut.h>
 
-#include <array>
+#include "platform/CodePage437.h"
 
 namespace xuhopsi {
 
@@ -10,24 +10,12 @@ namespace {
 
 KeyAction codeAction(KeyCode code) { return {KeyAction::Kind::Code, std::move(code)}; }
 
-// Latin-1 0xA0..0xFF to code page 437; 0 where code page 437 has no such character.
-constexpr std::array<std::uint8_t, 96> kLatin1Upper = {
-    255, 173, 155, 156, 0,   157, 0,   21,  0,   0,   166, 174, 170, 0,   0,   0,    // A0
-    248, 241, 253, 0,   0,   230, 20,  250, 0,   0,   167, 175, 172, 171, 0,   168,  // B0
-    0,   0,   0,   0,   142, 143, 146, 128, 0,   144, 0,   0,   0,   0,   0,   0,    // C0
-    0,   165, 0,   0,   0,   0,   153, 0,   0,   0,   0,   0,   154, 0,   0,   225,  // D0
-    133, 160, 131, 0,   132, 134, 145, 135, 138, 130, 136, 137, 141, 161, 140, 139,  // E0
-    0,   164, 149, 162, 147, 0,   148, 246, 0,   151, 163, 150, 129, 0,   0,   152,  // F0
-};
-
 }  // namespace
 
 std::optional<std::uint8_t> codePage437FromLatin1(unsigned char character) {
   if (character < 0x80) return character;
   if (character < 0xA0) return std::nullopt;
-  const std::uint8_t code = kLatin1Upper[character - 0xA0];
-  if (code == 0) return std::nullopt;
-  return code;
+  return codeOfGlyph(character);  // a Latin-1 byte is the code point of its character
 }
 
 KeyAction characterKeyAction(unsigned char character) {

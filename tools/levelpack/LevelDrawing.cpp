@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "CodePage437.h"
 #include "SourceLines.h"
+#include "platform/CodePage437.h"
 
 namespace xuhopsi::levelpack {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace xuhopsi::levelpack {
+namespace xuhopsi {
 
 // The glyph that the text screen shows for each code page 437 byte, as a Unicode code
 // point (the graphic glyphs for 1 to 31 and 127; 0 has none).
@@ -12,4 +12,4 @@ char32_t glyphOf(std::uint8_t code);
 // The byte whose glyph is `glyph`, if any.
 std::optional<std::uint8_t> codeOfGlyph(char32_t glyph);
 
-}  // namespace xuhopsi::levelpack
+}  // namespace xuhopsi

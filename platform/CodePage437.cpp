@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace xuhopsi::levelpack {
+namespace xuhopsi {
 
 namespace {
 
@@ -42,4 +42,4 @@ std::optional<std::uint8_t> codeOfGlyph(char32_t glyph) {
   return std::nullopt;
 }
 
-}  // namespace xuhopsi::levelpack
+}  // namespace xuhopsi
