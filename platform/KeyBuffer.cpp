@@ -1,33 +1,25 @@
 #include "KeyBuffer.h"
 
-#include <chrono>
-
 namespace xuhopsi {
 
 void KeyBuffer::press(const KeyCode& code) {
-  {
-    std::lock_guard lock(mutex_);
-    ++pressCount_;
-    const bool isFunctionKey = code.size() == 2 && code[0] == '\0' &&
-                               static_cast<std::uint8_t>(code[1]) >= scan::kF1 &&
-                               static_cast<std::uint8_t>(code[1]) <= scan::kF10;
-    const std::string* text = nullptr;
-    if (isFunctionKey) text = &functionKeyTexts_[static_cast<std::uint8_t>(code[1]) - scan::kF1];
-    if (text && !text->empty()) {
-      for (char c : *text) pushLocked(KeyCode(1, c));
-    } else if (!code.empty()) {
-      pushLocked(code);
-    }
+  std::lock_guard lock(mutex_);
+  ++pressCount_;
+  const bool isFunctionKey = code.size() == 2 && code[0] == '\0' &&
+                             static_cast<std::uint8_t>(code[1]) >= scan::kF1 &&
+                             static_cast<std::uint8_t>(code[1]) <= scan::kF10;
+  const std::string* text = nullptr;
+  if (isFunctionKey) text = &functionKeyTexts_[static_cast<std::uint8_t>(code[1]) - scan::kF1];
+  if (text && !text->empty()) {
+    for (char c : *text) pushLocked(charKey(c));
+  } else if (!code.empty()) {
+    pushLocked(code);
   }
-  pressed_.notify_all();
 }
 
 void KeyBuffer::pressWithoutCode() {
-  {
-    std::lock_guard lock(mutex_);
-    ++pressCount_;
-  }
-  pressed_.notify_all();
+  std::lock_guard lock(mutex_);
+  ++pressCount_;
 }
 
 void KeyBuffer::pushLocked(const KeyCode& code) {
@@ -66,12 +58,6 @@ std::string KeyBuffer::functionKeyText(int n) const {
   std::lock_guard lock(mutex_);
   if (n < 1 || n > 10) return {};
   return functionKeyTexts_[static_cast<std::size_t>(n - 1)];
-}
-
-void KeyBuffer::waitForPress(std::uint64_t seenCount, double timeoutSeconds) {
-  std::unique_lock lock(mutex_);
-  pressed_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
-                    [&] { return pressCount_ != seenCount; });
 }
 
 }  // namespace xuhopsi

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -38,15 +37,10 @@ class KeyBuffer {
   void setFunctionKeyText(int n, const std::string& text);
   std::string functionKeyText(int n) const;
 
-  // Blocks the caller until a key goes down or the timeout passes (real time);
-  // used by the window backend's waits so they wake at once on a key.
-  void waitForPress(std::uint64_t seenCount, double timeoutSeconds);
-
  private:
   void pushLocked(const KeyCode& code);
 
   mutable std::mutex mutex_;
-  std::condition_variable pressed_;
   std::deque<KeyCode> codes_;
   std::array<std::string, 10> functionKeyTexts_;
   std::uint64_t pressCount_ = 0;

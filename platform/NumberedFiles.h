@@ -22,8 +22,6 @@ class NumberedFiles {
   NumberedFiles(const NumberedFiles&) = delete;
   NumberedFiles& operator=(const NumberedFiles&) = delete;
 
-  const std::filesystem::path& folder() const { return folder_; }
-
   // A missing file is created (empty) at once in output, append and binary mode; the
   // content of an existing file changes only when it is closed.
   int open(std::string_view name, FileMode mode, int fileNumber);
