@@ -1,24 +1,24 @@
 #include "HeadlessBackend.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "../KeyBuffer.h"
 
 namespace xuhopsi {
 
-void HeadlessBackend::pressAt(double seconds, const KeyCode& code) {
-  Press press{seconds, code, false};
-  auto later = std::upper_bound(script_.begin(), script_.end(), seconds,
+void HeadlessBackend::schedule(Press press) {
+  auto later = std::upper_bound(script_.begin(), script_.end(), press.at,
                                 [](double t, const Press& p) { return t < p.at; });
-  script_.insert(later, press);
+  script_.insert(later, std::move(press));
 }
 
-void HeadlessBackend::pressWithoutCodeAt(double seconds) {
-  Press press{seconds, {}, true};
-  auto later = std::upper_bound(script_.begin(), script_.end(), seconds,
-                                [](double t, const Press& p) { return t < p.at; });
-  script_.insert(later, press);
+void HeadlessBackend::pressAt(double seconds, const KeyCode& code) {
+  schedule({seconds, code, false});
 }
+
+void HeadlessBackend::pressWithoutCodeAt(double seconds) { schedule({seconds, {}, true}); }
 
 double HeadlessBackend::typeAt(double start, double interval, const std::vector<KeyCode>& codes) {
   double t = start;
@@ -32,7 +32,7 @@ double HeadlessBackend::typeAt(double start, double interval, const std::vector<
 double HeadlessBackend::typeTextAt(double start, double interval, std::string_view chars) {
   double t = start;
   for (char c : chars) {
-    pressAt(t, KeyCode(1, c));
+    pressAt(t, charKey(static_cast<std::uint8_t>(c)));
     t += interval;
   }
   return t;

@@ -71,6 +71,7 @@ class HeadlessBackend : public Backend {
     bool withoutCode;
   };
   void checkStop() const;
+  void schedule(Press press);  // after every press already due at its moment
 
   double now_ = 0;
   double stopAt_ = std::numeric_limits<double>::infinity();
