@@ -9,34 +9,12 @@ namespace xuhopsi::input_entry {
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-int radixDigit(char c) {
-  if (isDigit(c)) return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return 99;
-}
-
 bool radixConstant(std::string_view s) {
   if (s.size() < 2) return true;
-  int radix = 0;
-  switch (s[1]) {
-    case 'H':
-    case 'h':
-      radix = 16;
-      break;
-    case 'O':
-    case 'o':
-      radix = 8;
-      break;
-    case 'B':
-    case 'b':
-      radix = 2;
-      break;
-    default:
-      return false;
-  }
+  const int radix = radixOfLetter(s[1]);
+  if (radix == 0) return false;
   for (const char c : s.substr(2))
-    if (radixDigit(c) >= radix) return false;
+    if (digitValue(c) >= radix) return false;
   return true;
 }
 

@@ -51,7 +51,21 @@ std::string numberText(float value) {
   return sign + text;
 }
 
-namespace {
+int radixOfLetter(char letter) {
+  switch (letter) {
+    case 'H':
+    case 'h':
+      return 16;
+    case 'O':
+    case 'o':
+      return 8;
+    case 'B':
+    case 'b':
+      return 2;
+    default:
+      return 0;
+  }
+}
 
 int digitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -59,6 +73,8 @@ int digitValue(char c) {
   if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
   return 99;
 }
+
+namespace {
 
 float radixConstant(const std::string& s, std::size_t i, int radix) {
   double value = 0;
@@ -77,19 +93,8 @@ float numberParse(std::string_view text) {
 
   std::size_t i = 0;
   if (s.size() >= 2 && s[0] == '&') {
-    switch (s[1]) {
-      case 'H':
-      case 'h':
-        return radixConstant(s, 2, 16);
-      case 'O':
-      case 'o':
-        return radixConstant(s, 2, 8);
-      case 'B':
-      case 'b':
-        return radixConstant(s, 2, 2);
-      default:
-        return 0;
-    }
+    const int radix = radixOfLetter(s[1]);
+    return radix == 0 ? 0 : radixConstant(s, 2, radix);
   }
 
   // Rebuilt in the form strtof reads, so that it rounds once to single precision.

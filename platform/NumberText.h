@@ -12,4 +12,11 @@ std::string numberText(float value);
 // D/E/F, or an &H/&O/&B constant, up to the first other character; no digits give 0.
 float numberParse(std::string_view text);
 
+// The radix that the letter after "&" names in a number text: H 16, O 8, B 2; else 0.
+int radixOfLetter(char letter);
+
+// The value of a digit or letter in a constant of some radix (A or a is 10, Z or z 35);
+// 99 for any other character.
+int digitValue(char c);
+
 }  // namespace xuhopsi
