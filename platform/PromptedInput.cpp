@@ -2,18 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "ControlCodes.h"
 #include "InputEntry.h"
 #include "Platform.h"
 
 namespace xuhopsi {
 
 namespace {
-
-constexpr char kLineFeed = 10;
-constexpr char kHome = 11;
-constexpr char kFormFeed = 12;
-constexpr char kBell = 7;
-constexpr std::size_t kTabWidth = 8;
 
 // Shows the cursor while an entry is edited, whatever way the edit ends.
 class CursorShown {
@@ -81,19 +76,19 @@ std::string editEntry(Platform& platform, std::string_view prompt,
         entry.removeLast();
         break;
       case kTab:
-        while (entry.add(' ') && entry.text().size() % kTabWidth != 0) {
+        while (entry.add(' ') && entry.text().size() % control::kTabWidth != 0) {
         }
         break;
-      case kBell:
+      case control::kBell:
         platform.beep();
         break;
-      case kLineFeed:
-      case kHome:
-      case kFormFeed:
-      case 28:
-      case 29:
-      case 30:
-      case 31:
+      case control::kLineFeed:
+      case control::kHome:
+      case control::kFormFeed:
+      case control::kRight:
+      case control::kLeft:
+      case control::kUp:
+      case control::kDown:
         break;
       default:
         entry.add(c);

@@ -2,21 +2,9 @@
 
 #include <algorithm>
 
-namespace xuhopsi {
+#include "ControlCodes.h"
 
-namespace {
-constexpr std::uint8_t kBell = 7;
-constexpr std::uint8_t kTabCode = 9;
-constexpr std::uint8_t kLineFeed = 10;
-constexpr std::uint8_t kHome = 11;
-constexpr std::uint8_t kFormFeed = 12;
-constexpr std::uint8_t kReturn = 13;
-constexpr std::uint8_t kRight = 28;
-constexpr std::uint8_t kLeft = 29;
-constexpr std::uint8_t kUp = 30;
-constexpr std::uint8_t kDown = 31;
-constexpr int kTabWidth = 8;
-}  // namespace
+namespace xuhopsi {
 
 std::uint8_t TextScreen::attributeLocked() const {
   const int blink = foreground_ >= 16 ? 1 : 0;
@@ -139,17 +127,18 @@ void TextScreen::print(std::string_view bytes, bool lineBreak, bool fitRule,
 
   for (const char byte : bytes) {
     const auto code = static_cast<std::uint8_t>(byte);
-    if (code == kTabCode) {
+    if (code == control::kTab) {
       bool done = false;
       while (!done) {
         write(32);
         const int written = atRowEnd ? kColumns : state_.cursorColumn - 1;
-        done = written % kTabWidth == 0;
+        done = written % control::kTabWidth == 0;
       }
       continue;
     }
-    if (code != kBell && code != kLineFeed && code != kHome && code != kFormFeed &&
-        code != kReturn && (code < kRight || code > kDown)) {
+    if (code != control::kBell && code != control::kLineFeed && code != control::kHome &&
+        code != control::kFormFeed && code != control::kReturn &&
+        (code < control::kRight || code > control::kDown)) {
       write(code);
       continue;
     }
@@ -158,7 +147,7 @@ void TextScreen::print(std::string_view bytes, bool lineBreak, bool fitRule,
       atRowEnd = false;
     }
     switch (code) {
-      case kBell:
+      case control::kBell:
         if (beep) {
           lock.unlock();
           beep();
@@ -166,18 +155,18 @@ void TextScreen::print(std::string_view bytes, bool lineBreak, bool fitRule,
           ++state_.version;
         }
         break;
-      case kLineFeed:
-      case kReturn:
+      case control::kLineFeed:
+      case control::kReturn:
         lineBreakLocked();
         break;
-      case kHome:
+      case control::kHome:
         state_.cursorRow = scrollTop_;
         state_.cursorColumn = 1;
         break;
-      case kFormFeed:
+      case control::kFormFeed:
         clearLocked();
         break;
-      case kRight:
+      case control::kRight:
         if (state_.cursorColumn < kColumns) {
           ++state_.cursorColumn;
         } else if (state_.cursorRow < scrollBottom_) {
@@ -185,7 +174,7 @@ void TextScreen::print(std::string_view bytes, bool lineBreak, bool fitRule,
           state_.cursorColumn = 1;
         }
         break;
-      case kLeft:
+      case control::kLeft:
         if (state_.cursorColumn > 1) {
           --state_.cursorColumn;
         } else if (state_.cursorRow > scrollTop_) {
@@ -193,10 +182,10 @@ void TextScreen::print(std::string_view bytes, bool lineBreak, bool fitRule,
           state_.cursorColumn = kColumns;
         }
         break;
-      case kUp:
+      case control::kUp:
         if (state_.cursorRow > scrollTop_) --state_.cursorRow;
         break;
-      case kDown:
+      case control::kDown:
         if (state_.cursorRow < scrollBottom_) ++state_.cursorRow;
         break;
       default:
