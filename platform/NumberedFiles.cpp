@@ -17,6 +17,10 @@ namespace xuhopsi {
 
 namespace fs = std::filesystem;
 
+namespace {
+bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
+
 struct NumberedFiles::OpenFile {
   FileMode mode;
   fs::path path;
@@ -27,7 +31,7 @@ struct NumberedFiles::OpenFile {
 
   // Skips blanks and tabs; false when nothing is left to read.
   bool skipToItem() {
-    while (position < end && (data[position] == ' ' || data[position] == '\t')) ++position;
+    while (position < end && isBlankOrTab(data[position])) ++position;
     return position < end;
   }
 };
@@ -107,7 +111,6 @@ int checkWritable(const fs::path& path) {
   return ::access(path.c_str(), W_OK) == 0 ? 0 : errno;
 }
 
-bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 bool endsItem(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
 }  // namespace
@@ -299,7 +302,7 @@ int NumberedFiles::readNumberItem(int fileNumber, float& value) {
   const std::size_t start = p;
   while (p < end && !endsItem(d[p]) && !isBlankOrTab(d[p])) ++p;
   const float parsed = numberParse(std::string_view(d).substr(start, p - start));
-  while (p < end && isBlankOrTab(d[p])) ++p;
+  f->skipToItem();
   consumeSeparator(d, end, p);
   if (std::isinf(parsed)) {
     value = 0;

@@ -193,14 +193,10 @@ void TextScreen::print(std::string_view bytes, bool lineBreak, bool fitRule,
     }
   }
 
-  if (atRowEnd) {
-    if (lineBreak)
-      lineBreakLocked();
-    else
-      pending_ = true;
-  } else if (lineBreak) {
+  if (lineBreak)
     lineBreakLocked();
-  }
+  else if (atRowEnd)
+    pending_ = true;
 }
 
 void TextScreen::clear() {
