@@ -160,12 +160,20 @@ void GlScreenRenderer::stop() {
   glDeleteProgram(program_);
 }
 
-void GlScreenRenderer::draw(const CellTexels& texels, const ScreenPicture& picture,
+bool GlScreenRenderer::upToDate(const ScreenPicture& picture, BlinkPhase phase) const {
+  if (!drawnBefore_ || picture.version != drawn_.version) return false;
+  const bool textBlinkTurned = drawn_.anyBlink && phase.textVisible != drawn_.phase.textVisible;
+  const bool cursorBlinkTurned =
+      picture.cursorVisible && phase.cursorVisible != drawn_.phase.cursorVisible;
+  return !textBlinkTurned && !cursorBlinkTurned;
+}
+
+void GlScreenRenderer::draw(const CellTexels& texels, bool anyBlink, const ScreenPicture& picture,
                             BlinkPhase phase) {
   constexpr std::size_t kRowBytes = ScreenPicture::kColumns * 4;
   // Only rows that can look different are drawn again: most frames change a few cells.
   std::array<bool, ScreenPicture::kRows> dirty{};
-  const bool blinkTurned = phase.textVisible != lastPhase_.textVisible;
+  const bool blinkTurned = phase.textVisible != drawn_.phase.textVisible;
   bool cellsChanged = !drawnBefore_;
   for (int row = 0; row < ScreenPicture::kRows; ++row) {
     const std::uint8_t* now = texels.data() + row * kRowBytes;
@@ -176,11 +184,11 @@ void GlScreenRenderer::draw(const CellTexels& texels, const ScreenPicture& pictu
     for (std::size_t i = 3; i < kRowBytes && blinkTurned && !blinks; i += 4) blinks = now[i] != 0;
     dirty[static_cast<std::size_t>(row)] = changed || blinks;
   }
-  const bool cursorWas = lastPicture_.cursorVisible && lastPhase_.cursorVisible;
+  const bool cursorWas = drawn_.cursorVisible && drawn_.phase.cursorVisible;
   const bool cursorIs = picture.cursorVisible && phase.cursorVisible;
-  if (cursorWas != cursorIs || lastPicture_.cursorRow != picture.cursorRow ||
-      lastPicture_.cursorColumn != picture.cursorColumn) {
-    if (cursorWas) dirty[static_cast<std::size_t>(lastPicture_.cursorRow - 1)] = true;
+  if (cursorWas != cursorIs || drawn_.cursorRow != picture.cursorRow ||
+      drawn_.cursorColumn != picture.cursorColumn) {
+    if (cursorWas) dirty[static_cast<std::size_t>(drawn_.cursorRow - 1)] = true;
     if (cursorIs) dirty[static_cast<std::size_t>(picture.cursorRow - 1)] = true;
   }
 
@@ -192,8 +200,8 @@ void GlScreenRenderer::draw(const CellTexels& texels, const ScreenPicture& pictu
     drawnTexels_ = texels;
   }
   drawnBefore_ = true;
-  lastPicture_ = picture;
-  lastPhase_ = phase;
+  drawn_ = {picture.version,      anyBlink, picture.cursorVisible, picture.cursorRow,
+            picture.cursorColumn, phase};
   if (!framebufferObjects_) return;  // drawn in show() straight into the back buffer
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glEnable(GL_SCISSOR_TEST);
@@ -207,20 +215,20 @@ void GlScreenRenderer::draw(const CellTexels& texels, const ScreenPicture& pictu
       ++bottom;
     glScissor(0, kScreenHeight - (bottom + 1) * kGlyphHeight, kScreenWidth,
               (bottom - top + 1) * kGlyphHeight);
-    drawCells(picture, phase);
+    drawCells(drawn_);
     top = bottom + 1;
   }
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlScreenRenderer::drawCells(const ScreenPicture& picture, BlinkPhase phase) {
+void GlScreenRenderer::drawCells(const Drawn& drawn) {
   glViewport(0, 0, kScreenWidth, kScreenHeight);
   glUseProgram(program_);
-  glUniform1f(textVisibleUniform_, phase.textVisible ? 1.0f : 0.0f);
-  const bool cursorShown = picture.cursorVisible && phase.cursorVisible;
-  glUniform3f(cursorUniform_, static_cast<float>(picture.cursorColumn - 1),
-              static_cast<float>(picture.cursorRow - 1), cursorShown ? 1.0f : 0.0f);
+  glUniform1f(textVisibleUniform_, drawn.phase.textVisible ? 1.0f : 0.0f);
+  const bool cursorShown = drawn.cursorVisible && drawn.phase.cursorVisible;
+  glUniform3f(cursorUniform_, static_cast<float>(drawn.cursorColumn - 1),
+              static_cast<float>(drawn.cursorRow - 1), cursorShown ? 1.0f : 0.0f);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, cellTexture_);
   glActiveTexture(GL_TEXTURE1);
@@ -235,7 +243,7 @@ void GlScreenRenderer::drawCells(const ScreenPicture& picture, BlinkPhase phase)
 void GlScreenRenderer::show(int windowWidth, int windowHeight) {
   if (!framebufferObjects_) {
     // Without a framebuffer object the cells are drawn again for every showing.
-    drawCells(lastPicture_, lastPhase_);
+    drawCells(drawn_);
     return;
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);

@@ -27,12 +27,27 @@ class GlScreenRenderer {
 
   // Draws the cells into the framebuffer object (or straight into the back buffer when
   // the driver has no framebuffer objects).
-  void draw(const CellTexels& texels, const ScreenPicture& picture, BlinkPhase phase);
+  // `anyBlink`: whether a cell of `texels` blinks.
+  void draw(const CellTexels& texels, bool anyBlink, const ScreenPicture& picture,
+            BlinkPhase phase);
+  // Whether what was drawn last still shows `picture` in `phase`: the same screen version,
+  // and no blink that shows on it has turned.
+  bool upToDate(const ScreenPicture& picture, BlinkPhase phase) const;
   // Puts the drawn screen into the window's back buffer, scaled to its size.
   void show(int windowWidth, int windowHeight);
 
  private:
-  void drawCells(const ScreenPicture& picture, BlinkPhase phase);
+  // What the last draw showed, beside its cells.
+  struct Drawn {
+    std::uint64_t version = 0;
+    bool anyBlink = false;
+    bool cursorVisible = false;
+    int cursorRow = 1;
+    int cursorColumn = 1;
+    BlinkPhase phase{};
+  };
+
+  void drawCells(const Drawn& drawn);
 
   bool framebufferObjects_ = false;
   bool started_ = false;
@@ -46,8 +61,7 @@ class GlScreenRenderer {
   GLint cursorUniform_ = -1;
   bool drawnBefore_ = false;
   CellTexels drawnTexels_{};
-  ScreenPicture lastPicture_{};
-  BlinkPhase lastPhase_{};
+  Drawn drawn_{};
 };
 
 }  // namespace xuhopsi

@@ -57,10 +57,6 @@ struct WindowSession {
   Clock::time_point start = Clock::now();
 
   CellTexels texels{};
-  bool drawnOnce = false;
-  std::uint64_t drawnVersion = 0;
-  BlinkPhase drawnPhase{};
-  bool anyBlink = false;
   int width = kScreenWidth;
   int height = kScreenHeight;
 
@@ -90,17 +86,10 @@ void present(bool windowNeedsIt) {
                                     ? session->options.pictureSource()
                                     : session->platform->screen().picture();
   const BlinkPhase phase = phaseNow();
-  bool changed = !session->drawnOnce || picture.version != session->drawnVersion;
-  if (!changed) {
-    changed = (session->anyBlink && phase.textVisible != session->drawnPhase.textVisible) ||
-              (picture.cursorVisible && phase.cursorVisible != session->drawnPhase.cursorVisible);
-  }
+  const bool changed = !session->renderer.upToDate(picture, phase);
   if (changed) {
-    session->anyBlink = cellTexelsOf(picture, session->texels);
-    session->renderer.draw(session->texels, picture, phase);
-    session->drawnOnce = true;
-    session->drawnVersion = picture.version;
-    session->drawnPhase = phase;
+    const bool anyBlink = cellTexelsOf(picture, session->texels);
+    session->renderer.draw(session->texels, anyBlink, picture, phase);
   }
   if (changed || windowNeedsIt) {
     session->renderer.show(session->width, session->height);
