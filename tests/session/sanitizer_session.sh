@@ -38,8 +38,33 @@ start() {
   shift
   (cd "$work" && exec ./xuhopsi "$@" >"$work/stdout.$name" 2>"$work/stderr.$name") &
   pid=$!
-  timeout 60 xdotool search --sync --name Untitled windowfocus --sync >/dev/null ||
-    fail "$name: no window"
+  local window
+  window=$(timeout 60 xdotool search --sync --name Untitled | head -n 1) || true
+  [[ -n $window ]] || fail "$name: no window"
+  timeout 30 xdotool windowfocus --sync "$window" || fail "$name: the window takes no focus"
+  shown "$window" || fail "$name: the window shows nothing"
+}
+
+# gone: waits until the last program's window has left the server, so that the next
+# search cannot find it instead of the new one.
+gone() {
+  local deadline=$((SECONDS + 20))
+  while xdotool search --name Untitled >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "the last window stays"
+    sleep 0.1
+  done
+}
+
+# shown WINDOW: waits until the window shows the program's first picture, so that no key
+# comes before the program is ready for it.
+shown() {
+  local deadline=$((SECONDS + 30)) brightest
+  while ((SECONDS < deadline)); do
+    brightest=$(xwd -silent -id "$1" 2>/dev/null | convert xwd:- -format '%[fx:maxima]' info: 2>/dev/null) || true
+    [[ -n $brightest && $brightest != 0 ]] && return 0
+    sleep 0.2
+  done
+  return 1
 }
 
 # keys DELAY KEY...: types the keys a little apart, as a person would.
@@ -63,6 +88,7 @@ finish() {
   wait "$pid" || code=$?
   pid=
   ((code == 0)) || fail "$1: exit code $code"
+  gone
 }
 
 no_reports() {
