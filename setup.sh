@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ clang libclang-rt-14-dev clang-16 libclang-rt-16-dev make pkg-config libgtest-dev libbenchmark-dev
   freeglut3-dev libglew-dev libsdl2-dev console-data gzip xvfb xauth xdotool x11-apps x11-utils
-  imagemagick libgl1-mesa-dri valgrind python3)
+  imagemagick xfonts-base libgl1-mesa-dri valgrind python3)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
