@@ -60,6 +60,22 @@ bool countRefused(float count, std::int64_t position, const std::string& line) {
   return position == length && blankOrTab;
 }
 
+// The saved level's counts into the directory line, which is read and written back.
+void storeCounts(Game& g) {
+  Platform& p = g.p;
+  GameState& v = g.v;
+  p.openFile(kDirectory, FileMode::Input, 1);
+  p.readTextItem(1, v.VERZCHN);
+  p.closeFile(1);
+  v.POS1 = 2 * v.levelNumber - 1;
+  v.POS2 = 2 * v.levelNumber;
+  overwrite(v.VERZCHN, wholeNumber(v.POS1), p.characterOf(v.HERZEN));
+  overwrite(v.VERZCHN, wholeNumber(v.POS2), p.characterOf(v.RAUTEN));
+  p.openFile(kDirectory, FileMode::Output, 1);
+  p.writeLine(1, v.VERZCHN);
+  p.closeFile(1);
+}
+
 }  // namespace
 
 Section editorLoad(Game& g) {
@@ -119,19 +135,11 @@ Section editorSave(Game& g) {
   }
   v.SP.clear();
   for (v.POP = 1; v.POP <= 24; ++v.POP) v.SP += v.EDITARRAY[static_cast<std::size_t>(v.POP)];
-  p.openFile(levelFileName(v.LSG), FileMode::Binary, 1);
-  p.writeBytes(1, 1, v.SP);
-  p.closeAllFiles();
-  p.openFile(kDirectory, FileMode::Input, 1);
-  p.readTextItem(1, v.VERZCHN);
-  p.closeFile(1);
-  v.POS1 = 2 * v.levelNumber - 1;
-  v.POS2 = 2 * v.levelNumber;
-  overwrite(v.VERZCHN, wholeNumber(v.POS1), p.characterOf(v.HERZEN));
-  overwrite(v.VERZCHN, wholeNumber(v.POS2), p.characterOf(v.RAUTEN));
-  p.openFile(kDirectory, FileMode::Output, 1);
-  p.writeLine(1, v.VERZCHN);
-  p.closeFile(1);
+  const bool opened = p.openFile(levelFileName(v.LSG), FileMode::Binary, 1);
+  const bool wrote = p.writeBytes(1, 1, v.SP);
+  const bool closed = p.closeAllFiles();
+  // The counts belong to the level file: where it keeps its old bytes, they stay too.
+  if (opened && wrote && closed) storeCounts(g);
   p.setCursor(1, 1);
   p.print(repeated(68, kWall));
   return Section::CursorRedraw;

@@ -13,9 +13,6 @@ namespace xuhopsi {
 
 namespace {
 
-// The progress number only sizes a table that nothing uses; beyond this many elements the
-// table counts as impossible to allocate instead of trusting an overcommitting OS.
-constexpr std::int64_t kLevelBoxElementLimit = 1'000'000;
 // A number of this many digits cannot even be held exactly in a single-precision number.
 constexpr std::size_t kLevelBoxDigitLimit = 17;
 
@@ -28,9 +25,11 @@ void dimensionLevelBox(Game& g) {
   GameState& v = g.v;
   if (significantDigits(v.progressText) >= kLevelBoxDigitLimit) g.p.outOfMemory();
   const std::int64_t rows = wholeNumber(v.HOECHSTLEVEL) + 1;
-  if (rows < 1 || rows > kLevelBoxElementLimit / 25) g.p.outOfMemory();
+  using Row = std::vector<std::string>;
+  constexpr double kRowBytes = sizeof(Row) + 25 * sizeof(std::string);
+  if (rows < 1 || !g.p.tableFits(static_cast<double>(rows) * kRowBytes)) g.p.outOfMemory();
   try {
-    v.LEVELBOX.assign(static_cast<std::size_t>(rows), std::vector<std::string>(25));
+    v.LEVELBOX.assign(static_cast<std::size_t>(rows), Row(25));
   } catch (const std::bad_alloc&) {
     v.LEVELBOX.clear();
     g.p.outOfMemory();

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cmath>
-#include <new>
+#include <optional>
+#include <vector>
 
+#include "FileDescriptor.h"
+#include "InputReader.h"
 #include "NumberText.h"
 #include "RuntimeError.h"
 
@@ -17,22 +19,32 @@ namespace xuhopsi {
 
 namespace fs = std::filesystem;
 
-namespace {
-bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
-}  // namespace
-
 struct NumberedFiles::OpenFile {
   FileMode mode;
   fs::path path;
-  std::string data;          // the whole content; files of this program are small
-  std::size_t position = 0;  // input: next byte to read
-  std::size_t end = 0;       // input: where reading stops (the first byte 26)
-  bool written = false;      // written back at close
+  FileDescriptor fd;
+  bool readable = false;
+  bool writable = false;
+  std::optional<InputReader> reader;  // input mode
+  FileChange change;                  // what the close writes
+  bool written = false;               // the close writes `change`
 
-  // Skips blanks and tabs; false when nothing is left to read.
-  bool skipToItem() {
-    while (position < end && isBlankOrTab(data[position])) ++position;
-    return position < end;
+  // The file's length as written so far.
+  std::int64_t length() const {
+    struct stat st {};
+    const std::int64_t onDisk = ::fstat(fd.get(), &st) == 0 ? st.st_size : 0;
+    switch (mode) {
+      case FileMode::Output:
+        return static_cast<std::int64_t>(change.bytes.size());
+      case FileMode::Append:
+        return onDisk + static_cast<std::int64_t>(change.bytes.size());
+      default: {
+        std::int64_t end = onDisk;
+        for (const FileChange::Patch& patch : change.patches)
+          end = std::max(end, patch.offset + static_cast<std::int64_t>(patch.bytes.size()));
+        return end;
+      }
+    }
   }
 };
 
@@ -50,6 +62,8 @@ int errorOf(int osError) {
       return kPathFileAccessError;
   }
 }
+
+bool deniesAccess(int osError) { return errorOf(osError) == kPermissionDenied; }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -75,47 +89,34 @@ bool isFolder(const fs::path& path) {
   return fs::is_directory(path, ec);
 }
 
-// 0, or the errno of the failure.
-int readWhole(const fs::path& path, std::string& data) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  data.clear();
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int e = errno;
-      ::close(fd);
-      return e;
-    }
-    if (got == 0) break;
-    data.append(buffer, static_cast<std::size_t>(got));
+struct Access {
+  int flags;
+  bool readable;
+  bool writable;
+};
+
+// The ways to open a file in a mode, tried in turn while the file refuses the access.
+std::vector<Access> accessesFor(FileMode mode) {
+  switch (mode) {
+    case FileMode::Input:
+      return {{O_RDONLY, true, false}};
+    case FileMode::Output:
+      return {{O_WRONLY | O_CREAT, false, true}};
+    case FileMode::Append:
+      // A file that may be written but not read is appended to in place.
+      return {{O_RDWR | O_CREAT, true, true}, {O_WRONLY | O_CREAT, false, true}};
+    case FileMode::Binary:
+      // The game only reads its level files: a file it may not write still opens.
+      return {{O_RDWR | O_CREAT, true, true}, {O_RDONLY, true, false}};
   }
-  ::close(fd);
-  return 0;
+  return {};
 }
-
-// A missing file is made at once, empty: nothing can be half-written in it.
-int createEmpty(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
-  ::close(fd);
-  return 0;
-}
-
-// Opening an existing file for writing must respect its permissions even though it is
-// replaced by rename in the end.
-int checkWritable(const fs::path& path) {
-  if (isFolder(path)) return EISDIR;
-  return ::access(path.c_str(), W_OK) == 0 ? 0 : errno;
-}
-
-bool endsItem(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
-NumberedFiles::NumberedFiles(fs::path folder) : folder_(std::move(folder)) {}
+NumberedFiles::NumberedFiles(fs::path folder) : folder_(std::move(folder)) {
+  removeLeftovers(folder_);
+}
 
 NumberedFiles::~NumberedFiles() { closeAll(); }
 
@@ -161,70 +162,51 @@ int NumberedFiles::open(std::string_view name, FileMode mode, int fileNumber) {
   fs::path path;
   if (const int error = resolve(name, path)) return error;
 
+  // A FIFO, device, socket or folder in place of a file would block or never end; it is
+  // not opened at all.
+  struct stat st {};
+  const bool existed = ::stat(path.c_str(), &st) == 0;
+  const int lookError = existed ? 0 : errno;
+  if (existed && !S_ISREG(st.st_mode)) return kPathFileAccessError;
+  if (!existed && (mode == FileMode::Input || lookError != ENOENT))
+    return lookError == ENOENT ? kFileNotFound : errorOf(lookError);
+
   auto file = std::make_unique<OpenFile>();
   file->mode = mode;
   file->path = path;
-  const bool existed = pathExists(path);
-  int osError = 0;
-  if (mode == FileMode::Input) {
-    if (!existed) return kFileNotFound;
-    if (isFolder(path)) return kPathFileAccessError;
-    osError = readWhole(path, file->data);
-    file->end = std::min(file->data.find('\x1a'), file->data.size());
-  } else if (!existed) {
-    osError = createEmpty(path);
-  } else {
-    osError = checkWritable(path);
-    if (osError == 0 && mode != FileMode::Output) osError = readWhole(path, file->data);
-  }
-  if (osError != 0) return errorOf(osError);
-  // Output empties an existing file, but only when the new content is complete.
-  file->written = mode == FileMode::Output && existed;
-  open_[fileNumber] = std::move(file);
-  return kNoError;
-}
-
-int NumberedFiles::writeWhole(const fs::path& path, const std::string& content) const {
-  static std::atomic<unsigned> serial{0};
-  const fs::path temporary =
-      path.parent_path() /
-      (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-  struct stat old {};
-  // The replacement keeps the old file's permissions; a new one gets the usual ones.
-  const bool replacing = ::stat(path.c_str(), &old) == 0;
-
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return errorOf(errno);
-  int failure = 0;
-  std::size_t done = 0;
-  bool faultChecked = false;
-  while (failure == 0 && done < content.size()) {
-    // The injected fault strikes after part of the content is out.
-    const std::size_t chunk = faultChecked ? content.size() - done : (content.size() + 1) / 2;
-    const ssize_t wrote = ::write(fd, content.data() + done, chunk);
-    if (wrote < 0) {
-      if (errno != EINTR) failure = errno;
-      continue;
+  int firstError = 0;
+  for (const Access& access : accessesFor(mode)) {
+    file->fd = FileDescriptor(
+        ::open(path.c_str(), access.flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    if (file->fd.valid()) {
+      file->readable = access.readable;
+      file->writable = access.writable;
+      break;
     }
-    done += static_cast<std::size_t>(wrote);
-    if (!faultChecked && writeFault) failure = writeFault(path);
-    faultChecked = true;
+    if (firstError == 0) firstError = errno;
+    if (!deniesAccess(errno)) break;
   }
-  if (failure == 0 && content.empty() && writeFault) failure = writeFault(path);
-  if (failure == 0 && replacing && ::fchmod(fd, old.st_mode & 07777) != 0) failure = errno;
-  if (failure == 0 && ::fsync(fd) != 0) failure = errno;
-  if (::close(fd) != 0 && failure == 0) failure = errno;
-  if (failure == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
-  if (failure != 0) {
-    ::unlink(temporary.c_str());
-    return errorOf(failure);
+  if (!file->fd.valid()) return errorOf(firstError);
+  // Whatever replaced the file since the look above is refused the same way.
+  if (::fstat(file->fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return kPathFileAccessError;
+  ::fcntl(file->fd.get(), F_SETFL, ::fcntl(file->fd.get(), F_GETFL) & ~O_NONBLOCK);
+
+  switch (mode) {
+    case FileMode::Input:
+      file->reader.emplace(file->fd.get());
+      break;
+    case FileMode::Output:
+      // Output empties an existing file, but only when the new content is complete.
+      file->written = existed;
+      break;
+    case FileMode::Append:
+      file->change.kind = FileChange::Kind::Append;
+      break;
+    case FileMode::Binary:
+      file->change.kind = FileChange::Kind::Patch;
+      break;
   }
-  // The rename itself reaches the disk with the folder.
-  const int folderFd = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd >= 0) {
-    ::fsync(folderFd);
-    ::close(folderFd);
-  }
+  open_[fileNumber] = std::move(file);
   return kNoError;
 }
 
@@ -233,7 +215,10 @@ int NumberedFiles::close(int fileNumber) {
   if (it == open_.end()) return kNoError;
   const std::unique_ptr<OpenFile> file = std::move(it->second);
   open_.erase(it);
-  return file->written ? writeWhole(file->path, file->data) : kNoError;
+  if (!file->written) return kNoError;
+  const int osError =
+      writeBack(file->fd.get(), file->readable, file->path, file->change, writeFault);
+  return osError == 0 ? kNoError : errorOf(osError);
 }
 
 int NumberedFiles::closeAll() {
@@ -245,65 +230,26 @@ int NumberedFiles::closeAll() {
   return first;
 }
 
-namespace {
-
-// One comma, or one line end (CR, LF, CR LF or LF CR).
-void consumeSeparator(const std::string& data, std::size_t end, std::size_t& p) {
-  if (p >= end) return;
-  const char c = data[p];
-  if (c == ',') {
-    ++p;
-  } else if (c == '\r' || c == '\n') {
-    ++p;
-    const char other = c == '\r' ? '\n' : '\r';
-    if (p < end && data[p] == other) ++p;
-  }
-}
-
-}  // namespace
-
 int NumberedFiles::readTextItem(int fileNumber, std::string& item) {
   int error;
   OpenFile* f = find(fileNumber, FileMode::Input, error);
   if (f == nullptr) return error;
-  if (!f->skipToItem()) {
-    item.clear();
-    return kInputPastEndOfFile;
-  }
-  const std::string& d = f->data;
-  std::size_t& p = f->position;
-  const std::size_t end = f->end;
   std::string result;
-  if (d[p] == '"') {
-    ++p;
-    while (p < end && d[p] != '"') result += d[p++];
-    if (p < end) ++p;
-    while (p < end && !endsItem(d[p])) ++p;
-  } else {
-    while (p < end && !endsItem(d[p])) result += d[p++];
-    while (!result.empty() && isBlankOrTab(result.back())) result.pop_back();
-  }
-  consumeSeparator(d, end, p);
+  const bool found = f->reader->readTextItem(result);
   item = std::move(result);
-  return kNoError;
+  return found ? kNoError : kInputPastEndOfFile;
 }
 
 int NumberedFiles::readNumberItem(int fileNumber, float& value) {
   int error;
   OpenFile* f = find(fileNumber, FileMode::Input, error);
   if (f == nullptr) return error;
-  if (!f->skipToItem()) {
+  std::string digits;
+  if (!f->reader->readNumberItem(digits)) {
     value = 0;
     return kInputPastEndOfFile;
   }
-  const std::string& d = f->data;
-  std::size_t& p = f->position;
-  const std::size_t end = f->end;
-  const std::size_t start = p;
-  while (p < end && !endsItem(d[p]) && !isBlankOrTab(d[p])) ++p;
-  const float parsed = numberParse(std::string_view(d).substr(start, p - start));
-  f->skipToItem();
-  consumeSeparator(d, end, p);
+  const float parsed = numberParse(digits);
   if (std::isinf(parsed)) {
     value = 0;
     return kOverflow;
@@ -317,8 +263,8 @@ int NumberedFiles::writeLine(int fileNumber, std::string_view text) {
   if (it == open_.end()) return kBadFileNameOrNumber;
   OpenFile& f = *it->second;
   if (f.mode != FileMode::Output && f.mode != FileMode::Append) return kBadFileMode;
-  f.data.append(text);
-  f.data.append("\r\n");
+  f.change.bytes.append(text);
+  f.change.bytes.append("\r\n");
   f.written = true;
   return kNoError;
 }
@@ -328,9 +274,25 @@ int NumberedFiles::readBytes(int fileNumber, std::int64_t position, std::string&
   OpenFile* f = find(fileNumber, FileMode::Binary, error);
   if (f == nullptr) return error;
   if (position < 1 || position > kLargestPosition) return kBadRecordNumber;
-  const auto from = static_cast<std::size_t>(position - 1);
-  for (std::size_t i = 0; i < into.size(); ++i)
-    into[i] = from + i < f->data.size() ? f->data[from + i] : '\0';
+  const std::int64_t from = position - 1;
+  std::size_t got = 0;
+  while (got < into.size()) {
+    const ssize_t n = ::pread(f->fd.get(), into.data() + got, into.size() - got,
+                              from + static_cast<std::int64_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  std::fill(into.begin() + static_cast<std::ptrdiff_t>(got), into.end(), '\0');
+  // What was written and not yet closed reads back as written.
+  const std::int64_t to = from + static_cast<std::int64_t>(into.size());
+  for (const FileChange::Patch& patch : f->change.patches) {
+    const std::int64_t patchEnd = patch.offset + static_cast<std::int64_t>(patch.bytes.size());
+    const std::int64_t first = std::max(from, patch.offset);
+    const std::int64_t last = std::min(to, patchEnd);
+    for (std::int64_t i = first; i < last; ++i)
+      into[static_cast<std::size_t>(i - from)] = patch.bytes[static_cast<std::size_t>(i - patch.offset)];
+  }
   return kNoError;
 }
 
@@ -339,9 +301,8 @@ int NumberedFiles::writeBytes(int fileNumber, std::int64_t position, std::string
   OpenFile* f = find(fileNumber, FileMode::Binary, error);
   if (f == nullptr) return error;
   if (position < 1 || position > kLargestPosition) return kBadRecordNumber;
-  const auto from = static_cast<std::size_t>(position - 1);
-  if (f->data.size() < from + bytes.size()) f->data.resize(from + bytes.size(), '\0');
-  f->data.replace(from, bytes.size(), bytes);
+  if (!f->writable) return kPermissionDenied;
+  f->change.patches.push_back({position - 1, std::string(bytes)});
   f->written = true;
   return kNoError;
 }
@@ -352,9 +313,9 @@ int NumberedFiles::endOfFile(int fileNumber, bool& atEnd) {
     atEnd = true;
     return kBadFileNameOrNumber;
   }
-  const OpenFile& f = *it->second;
+  OpenFile& f = *it->second;
   // Only input files are read to an end; for the other modes the test holds at once.
-  atEnd = f.mode != FileMode::Input || f.position >= f.end;
+  atEnd = f.mode != FileMode::Input || f.reader->atEnd();
   return kNoError;
 }
 
@@ -366,13 +327,20 @@ int NumberedFiles::remove(std::string_view name) {
   return ::unlink(path.c_str()) == 0 ? kNoError : errorOf(errno);
 }
 
+bool NumberedFiles::holdsBytes(std::string_view name) const {
+  fs::path path;
+  struct stat st {};
+  return resolve(name, path) == kNoError && ::stat(path.c_str(), &st) == 0 &&
+         S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
 int NumberedFiles::length(int fileNumber, std::int64_t& bytes) const {
   const auto it = open_.find(fileNumber);
   if (it == open_.end()) {
     bytes = 0;
     return kBadFileNameOrNumber;
   }
-  bytes = static_cast<std::int64_t>(it->second->data.size());
+  bytes = it->second->length();
   return kNoError;
 }
 

@@ -30,6 +30,7 @@ class Platform {
     std::filesystem::path workingFolder;  // the program's own folder
     std::string commandLine;              // the arguments joined by single blanks
     std::string programFileName = "xuhopsi";  // shown in the error box title
+    double machineMemoryBytes = 0;  // the machine's physical memory when 0
   };
 
   Platform(Backend& backend, Settings settings);
@@ -60,23 +61,31 @@ class Platform {
   void inputNumber(std::string_view prompt, float& variable);
 
   // --- numbered files ----------------------------------------------------------
-  void openFile(std::string_view name, FileMode mode, int fileNumber, Where where = Where::current());
+  // Each operation gives whether it succeeded, for a step that rests on an earlier one.
+  bool openFile(std::string_view name, FileMode mode, int fileNumber,
+                Where where = Where::current());
   // A file whose write-back fails is reported here; it is closed all the same.
-  void closeFile(int fileNumber, Where where = Where::current());
-  void closeAllFiles(Where where = Where::current());
-  void readTextItem(int fileNumber, std::string& variable, Where where = Where::current());
-  void readNumberItem(int fileNumber, float& variable, Where where = Where::current());
-  void writeLine(int fileNumber, std::string_view text, Where where = Where::current());
-  void readBytes(int fileNumber, float position, std::string& variable,
+  bool closeFile(int fileNumber, Where where = Where::current());
+  bool closeAllFiles(Where where = Where::current());
+  bool readTextItem(int fileNumber, std::string& variable, Where where = Where::current());
+  bool readNumberItem(int fileNumber, float& variable, Where where = Where::current());
+  bool writeLine(int fileNumber, std::string_view text, Where where = Where::current());
+  bool readBytes(int fileNumber, float position, std::string& variable,
                  Where where = Where::current());
-  void writeBytes(int fileNumber, float position, std::string_view bytes,
+  bool writeBytes(int fileNumber, float position, std::string_view bytes,
                   Where where = Where::current());
   bool endOfFile(int fileNumber, Where where = Where::current());
-  void deleteFile(std::string_view name, Where where = Where::current());
+  bool deleteFile(std::string_view name, Where where = Where::current());
   // Bytes in an open file (any mode); 52 and 0 when the number is not open.
   float fileLength(int fileNumber, Where where = Where::current());
   // Whether a file number is open; never an error.
   bool fileIsOpen(int fileNumber) const;
+  // Whether the named file is a regular file holding at least one byte; never an error.
+  bool fileHoldsBytes(std::string_view name) const;
+
+  // Whether a table of that many bytes can be made: at most half of the machine's memory,
+  // whatever an overcommitting system would promise.
+  bool tableFits(double bytes) const;
 
   // --- text operations that can fail -------------------------------------------
   std::string characterOf(float code, Where where = Where::current());
@@ -104,6 +113,9 @@ class Platform {
   NumberedFiles& files() { return files_; }
 
  private:
+  // Reports a run-time error number other than 0; whether there was none.
+  bool report(int error, Where where);
+
   Backend& backend_;
   Settings settings_;
   TextScreen screen_;

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <string>
 
 #include "Platform.h"
@@ -28,6 +30,17 @@ void Platform::endPrompt() {
     backend_.sleepSeconds(0.1);
   }
   throw ProgramEnd{0};
+}
+
+bool Platform::tableFits(double bytes) const {
+  double memory = settings_.machineMemoryBytes;
+  if (memory <= 0) {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    memory = pages > 0 && pageSize > 0 ? static_cast<double>(pages) * static_cast<double>(pageSize)
+                                       : 0;
+  }
+  return bytes >= 0 && bytes <= memory / 2;
 }
 
 void Platform::outOfMemory() {

@@ -6,43 +6,42 @@
 
 namespace xuhopsi {
 
-void Platform::openFile(std::string_view name, FileMode mode, int fileNumber, Where where) {
-  if (const int error = files_.open(name, mode, fileNumber)) runtimeError(error, where);
+bool Platform::openFile(std::string_view name, FileMode mode, int fileNumber, Where where) {
+  return report(files_.open(name, mode, fileNumber), where);
 }
 
-void Platform::closeFile(int fileNumber, Where where) {
-  if (const int error = files_.close(fileNumber)) runtimeError(error, where);
+bool Platform::closeFile(int fileNumber, Where where) {
+  return report(files_.close(fileNumber), where);
 }
 
-void Platform::closeAllFiles(Where where) {
-  if (const int error = files_.closeAll()) runtimeError(error, where);
+bool Platform::closeAllFiles(Where where) {
+  return report(files_.closeAll(), where);
 }
 
-void Platform::readTextItem(int fileNumber, std::string& variable, Where where) {
-  if (const int error = files_.readTextItem(fileNumber, variable)) runtimeError(error, where);
+bool Platform::readTextItem(int fileNumber, std::string& variable, Where where) {
+  return report(files_.readTextItem(fileNumber, variable), where);
 }
 
-void Platform::readNumberItem(int fileNumber, float& variable, Where where) {
-  if (const int error = files_.readNumberItem(fileNumber, variable)) runtimeError(error, where);
+bool Platform::readNumberItem(int fileNumber, float& variable, Where where) {
+  return report(files_.readNumberItem(fileNumber, variable), where);
 }
 
-void Platform::writeLine(int fileNumber, std::string_view text, Where where) {
-  if (const int error = files_.writeLine(fileNumber, text)) runtimeError(error, where);
+bool Platform::writeLine(int fileNumber, std::string_view text, Where where) {
+  return report(files_.writeLine(fileNumber, text), where);
 }
 
-void Platform::readBytes(int fileNumber, float position, std::string& variable, Where where) {
-  if (const int error = files_.readBytes(fileNumber, wholeNumber(position), variable))
-    runtimeError(error, where);
+bool Platform::readBytes(int fileNumber, float position, std::string& variable, Where where) {
+  return report(files_.readBytes(fileNumber, wholeNumber(position), variable), where);
 }
 
-void Platform::writeBytes(int fileNumber, float position, std::string_view bytes, Where where) {
+bool Platform::writeBytes(int fileNumber, float position, std::string_view bytes, Where where) {
   int error;
   try {
     error = files_.writeBytes(fileNumber, wholeNumber(position), bytes);
   } catch (const std::bad_alloc&) {
     outOfMemory();
   }
-  if (error) runtimeError(error, where);
+  return report(error, where);
 }
 
 bool Platform::endOfFile(int fileNumber, Where where) {
@@ -51,8 +50,8 @@ bool Platform::endOfFile(int fileNumber, Where where) {
   return atEnd;
 }
 
-void Platform::deleteFile(std::string_view name, Where where) {
-  if (const int error = files_.remove(name)) runtimeError(error, where);
+bool Platform::deleteFile(std::string_view name, Where where) {
+  return report(files_.remove(name), where);
 }
 
 float Platform::fileLength(int fileNumber, Where where) {
@@ -62,5 +61,12 @@ float Platform::fileLength(int fileNumber, Where where) {
 }
 
 bool Platform::fileIsOpen(int fileNumber) const { return files_.isOpen(fileNumber); }
+
+bool Platform::fileHoldsBytes(std::string_view name) const { return files_.holdsBytes(name); }
+
+bool Platform::report(int error, Where where) {
+  if (error != kNoError) runtimeError(error, where);
+  return error == kNoError;
+}
 
 }  // namespace xuhopsi

@@ -15,11 +15,12 @@ float EXIST(Platform& p, const std::string& fileName) {
   if (p.endOfFile(kTestFileNumber)) {
     // A file whose first byte is 26 reads as being at its end at once, yet it holds a
     // level: only a file of no bytes is empty and may go.
-    const bool holdsBytes = p.fileIsOpen(kTestFileNumber) && p.fileLength(kTestFileNumber) > 0;
-    if (!holdsBytes) {
+    const bool opened = p.fileIsOpen(kTestFileNumber);
+    if (!opened || p.fileLength(kTestFileNumber) == 0) {
       result = 0;
       p.closeFile(kTestFileNumber);
-      p.deleteFile(fileName);
+      // A file that could not be read may hold a level all the same: it stays.
+      if (opened || !p.fileHoldsBytes(fileName)) p.deleteFile(fileName);
     }
   }
   p.closeFile(kTestFileNumber);

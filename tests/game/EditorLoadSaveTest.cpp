@@ -228,16 +228,13 @@ TEST_F(EditorFiles, ALevelTextLeavingTheFolderIsABadFileName) {
   EXPECT_EQ(errorNumbers().front(), 64);
   EXPECT_EQ(g.v.EDITARRAY, blankLevel());
 
-  // The save writes no level file then, but still stores the counts.
+  // The save writes no level file then, and so leaves the level's counts as they were.
   backend.errorBoxes.clear();
   g.v.HERZEN = 3;
   g.v.RAUTEN = 5;
   EXPECT_EQ(save("7/../../x"), Section::CursorRedraw);
   EXPECT_EQ(errorNumbers(), (std::vector<int>{64, 52}));
-  std::string expected = directoryLine(10);
-  expected[12] = 3;
-  expected[13] = 5;
-  EXPECT_EQ(read("hups.vzs"), expected + "\r\n");
+  EXPECT_EQ(read("hups.vzs"), directoryLine(10) + "\r\n");
   EXPECT_EQ(screenRow(1).substr(0, 68), std::string(68, '\xb2'));
 }
 

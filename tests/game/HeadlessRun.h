@@ -40,8 +40,10 @@ class HeadlessRun : public ::testing::Test {
     std::filesystem::remove_all(folder_, ignored);
   }
 
-  Game& launch(const std::string& commandLine = "") {
-    platform_ = std::make_unique<Platform>(backend, Platform::Settings{folder_, commandLine});
+  // `machineMemoryBytes` stands in for the machine's memory when it is not 0.
+  Game& launch(const std::string& commandLine = "", double machineMemoryBytes = 0) {
+    platform_ = std::make_unique<Platform>(
+        backend, Platform::Settings{folder_, commandLine, "xuhopsi", machineMemoryBytes});
     game_ = std::make_unique<Game>(Game{*platform_, {}});
     return *game_;
   }

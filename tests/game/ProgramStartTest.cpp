@@ -75,6 +75,7 @@ struct ProgressCase {
   const char* name;
   std::string digits;
   std::size_t rows;  // of LEVELBOX; 0 for the out-of-memory end
+  double machineMemoryBytes = 0;  // the machine's own when 0
   friend void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -83,7 +84,7 @@ class ProgramStartProgress : public HeadlessRun,
 
 TEST_P(ProgramStartProgress, SizesTheLevelTableOrRunsOutOfMemory) {
   write("HUPSNR.TRF", coded(GetParam().digits));
-  launch();
+  launch("", GetParam().machineMemoryBytes);
   if (GetParam().rows == 0) {
     try {
       runSection(game(), Section::ProgramStart);
@@ -105,7 +106,11 @@ TEST_P(ProgramStartProgress, SizesTheLevelTableOrRunsOutOfMemory) {
 INSTANTIATE_TEST_SUITE_P(
     Numbers, ProgramStartProgress,
     ::testing::Values(ProgressCase{"Twelve", "12", 13}, ProgressCase{"LeadingZero", "0120", 121},
-                      ProgressCase{"Largest", "39999", 40000}, ProgressCase{"TooLarge", "40000", 0},
+                      ProgressCase{"Largest", "39999", 40000},
+                      ProgressCase{"FortyThousand", "40000", 40001},
+                      ProgressCase{"WithinHalfOfTheMemory", "40000", 40001, 64 << 20},
+                      ProgressCase{"AboveHalfOfTheMemory", "50000", 0, 64 << 20},
+                      ProgressCase{"TooLarge", "1000000000000000", 0},
                       ProgressCase{"SeventeenDigits", "10000000000000000", 0},
                       ProgressCase{"SeventeenDigitsOfWhichTwoCount", "00000000000000012", 13}),
     [](const auto& c) { return std::string(c.param.name); });
