@@ -51,7 +51,8 @@ bool InputReader::refill() {
       got > 0 ? std::memchr(buffer_.get(), 26, static_cast<std::size_t>(got)) : nullptr;
   next_ = 0;
   filled_ = got > 0 ? static_cast<std::size_t>(got) : 0;
-  if (stop != nullptr) filled_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.get());
+  if (stop != nullptr)
+    filled_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.get());
   ended_ = got <= 0 || stop != nullptr;
   return filled_ > 0;
 }

@@ -291,7 +291,8 @@ int NumberedFiles::readBytes(int fileNumber, std::int64_t position, std::string&
     const std::int64_t first = std::max(from, patch.offset);
     const std::int64_t last = std::min(to, patchEnd);
     for (std::int64_t i = first; i < last; ++i)
-      into[static_cast<std::size_t>(i - from)] = patch.bytes[static_cast<std::size_t>(i - patch.offset)];
+      into[static_cast<std::size_t>(i - from)] =
+          patch.bytes[static_cast<std::size_t>(i - patch.offset)];
   }
   return kNoError;
 }
@@ -330,8 +331,8 @@ int NumberedFiles::remove(std::string_view name) {
 bool NumberedFiles::holdsBytes(std::string_view name) const {
   fs::path path;
   struct stat st {};
-  return resolve(name, path) == kNoError && ::stat(path.c_str(), &st) == 0 &&
-         S_ISREG(st.st_mode) && st.st_size > 0;
+  return resolve(name, path) == kNoError && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         st.st_size > 0;
 }
 
 int NumberedFiles::length(int fileNumber, std::int64_t& bytes) const {

@@ -27,10 +27,10 @@ class Platform {
   using Where = std::source_location;
 
   struct Settings {
-    std::filesystem::path workingFolder;  // the program's own folder
-    std::string commandLine;              // the arguments joined by single blanks
+    std::filesystem::path workingFolder;      // the program's own folder
+    std::string commandLine;                  // the arguments joined by single blanks
     std::string programFileName = "xuhopsi";  // shown in the error box title
-    double machineMemoryBytes = 0;  // the machine's physical memory when 0
+    double machineMemoryBytes = 0;            // the machine's physical memory when 0
   };
 
   Platform(Backend& backend, Settings settings);

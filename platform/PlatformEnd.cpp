@@ -37,8 +37,8 @@ bool Platform::tableFits(double bytes) const {
   if (memory <= 0) {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGESIZE);
-    memory = pages > 0 && pageSize > 0 ? static_cast<double>(pages) * static_cast<double>(pageSize)
-                                       : 0;
+    memory =
+        pages > 0 && pageSize > 0 ? static_cast<double>(pages) * static_cast<double>(pageSize) : 0;
   }
   return bytes >= 0 && bytes <= memory / 2;
 }

@@ -14,9 +14,7 @@ bool Platform::closeFile(int fileNumber, Where where) {
   return report(files_.close(fileNumber), where);
 }
 
-bool Platform::closeAllFiles(Where where) {
-  return report(files_.closeAll(), where);
-}
+bool Platform::closeAllFiles(Where where) { return report(files_.closeAll(), where); }
 
 bool Platform::readTextItem(int fileNumber, std::string& variable, Where where) {
   return report(files_.readTextItem(fileNumber, variable), where);

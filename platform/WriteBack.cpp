@@ -108,8 +108,8 @@ bool makeTemporary(const fs::path& folder, Temporary& temporary) {
   for (int attempt = 0; attempt < 16; ++attempt) {
     temporary.path = folder / (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" +
                                std::to_string(serial++));
-    temporary.fd = FileDescriptor(::open(temporary.path.c_str(),
-                                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    temporary.fd = FileDescriptor(
+        ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!temporary.fd.valid()) {
       if (errno == EEXIST) continue;
       return false;
@@ -140,9 +140,8 @@ bool writeCopy(int fd, bool readable, const struct stat& old, const fs::path& ta
   if (!makeTemporary(folder, temporary)) return false;
   const int copyFd = temporary.fd.get();
   struct stat made {};
-  if (::fstat(copyFd, &made) != 0 ||
-      ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
-       ::fchown(copyFd, old.st_uid, old.st_gid) != 0)) {
+  if (::fstat(copyFd, &made) != 0 || ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+                                      ::fchown(copyFd, old.st_uid, old.st_gid) != 0)) {
     ::unlink(temporary.path.c_str());
     return false;
   }

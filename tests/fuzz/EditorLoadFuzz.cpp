@@ -32,6 +32,7 @@ std::optional<std::string> levelFileName(const std::string& entry) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace xuhopsi;
   static const fuzz::Sandbox sandbox;
+  const fuzz::UnprivilegedFileAccess unprivileged;
   const std::vector<std::string> parts = fuzz::splitParts(data, size);
   const std::string& control = parts[0];
   const std::uint8_t bits = control.empty() ? 0 : static_cast<std::uint8_t>(control[0]);

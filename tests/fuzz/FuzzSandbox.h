@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -39,8 +41,49 @@ inline std::vector<std::string> splitParts(const std::uint8_t* data, std::size_t
   std::abort();
 }
 
+// The user and group whose rights the file accesses of a run have, so that file modes
+// hold in a run as root too.
+inline constexpr uid_t kUnprivilegedId = 65534;
+
+// While it lives, the file accesses of this thread are those of the unprivileged user when
+// the process runs as root; the fuzzing engine writes its own files as root again after.
+class UnprivilegedFileAccess {
+ public:
+  UnprivilegedFileAccess() : root_(::geteuid() == 0) {
+    if (!root_) return;
+    ::setfsgid(kUnprivilegedId);
+    ::setfsuid(kUnprivilegedId);
+  }
+  ~UnprivilegedFileAccess() {
+    if (!root_) return;
+    ::setfsuid(0);
+    ::setfsgid(0);
+  }
+  UnprivilegedFileAccess(const UnprivilegedFileAccess&) = delete;
+  UnprivilegedFileAccess& operator=(const UnprivilegedFileAccess&) = delete;
+
+ private:
+  bool root_;
+};
+
+// A part that begins with this byte and one of these letters makes a file of another kind
+// in place of one holding the part's bytes.
+inline constexpr char kKindMark = '\x7f';
+enum class FileKind : char {
+  Fifo = 'F',
+  Folder = 'D',
+  EndlessDevice = 'Z',  // a link to /dev/zero
+  Symlink = 'L',        // a link to "linked-" + name, which holds the rest
+  HardLink = 'K',       // a second name "twin-" + name for a file holding the rest
+  HugeSparse = 'H',     // the rest, then a hole up to 1 GiB
+  ReadOnly = 'R',       // the rest, mode 0444
+  WriteOnly = 'W',      // the rest, mode 0222
+  NoAccess = 'N',       // the rest, mode 0
+};
+
 // The working folder of one process, inside a sandbox folder that holds nothing else but
 // a watched file: whatever the program does to a name, the sandbox must stay as it was.
+// Make it before an UnprivilegedFileAccess, which then owns what is made inside.
 class Sandbox {
  public:
   Sandbox() {
@@ -53,6 +96,10 @@ class Sandbox {
     fs::remove_all(root_, ec);
     fs::create_directories(root_ / "work");
     std::ofstream(root_ / kWatched, std::ios::binary) << kWatchedContent;
+    if (::geteuid() == 0) {
+      ::chown(root_.c_str(), kUnprivilegedId, kUnprivilegedId);
+      ::chown(work().c_str(), kUnprivilegedId, kUnprivilegedId);
+    }
   }
   ~Sandbox() {
     std::error_code ec;
@@ -70,8 +117,57 @@ class Sandbox {
       std::filesystem::remove_all(entry.path(), ec);
   }
 
-  void put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(work() / name, std::ios::binary) << bytes;
+  // A file of that name holding the part's bytes, or of the kind the part names.
+  void put(const std::string& name, const std::string& part) const {
+    namespace fs = std::filesystem;
+    const fs::path file = work() / name;
+    if (part.size() < 2 || part[0] != kKindMark) {
+      putBytes(name, part);
+      return;
+    }
+    const std::string rest = part.substr(2);
+    std::error_code ec;
+    switch (static_cast<FileKind>(part[1])) {
+      case FileKind::Fifo:
+        ::mkfifo(file.c_str(), 0644);
+        return;
+      case FileKind::Folder:
+        fs::create_directory(file, ec);
+        return;
+      case FileKind::EndlessDevice:
+        fs::create_symlink("/dev/zero", file, ec);
+        return;
+      case FileKind::Symlink:
+        write(work() / ("linked-" + name), rest);
+        fs::create_symlink("linked-" + name, file, ec);
+        return;
+      case FileKind::HardLink:
+        write(work() / ("twin-" + name), rest);
+        fs::create_hard_link(work() / ("twin-" + name), file, ec);
+        return;
+      case FileKind::HugeSparse:
+        write(file, rest);
+        fs::resize_file(file, std::uintmax_t{1} << 30, ec);
+        return;
+      case FileKind::ReadOnly:
+        write(file, rest);
+        ::chmod(file.c_str(), 0444);
+        return;
+      case FileKind::WriteOnly:
+        write(file, rest);
+        ::chmod(file.c_str(), 0222);
+        return;
+      case FileKind::NoAccess:
+        write(file, rest);
+        ::chmod(file.c_str(), 0);
+        return;
+    }
+    putBytes(name, part);
+  }
+
+  // A file of that name holding exactly these bytes.
+  void putBytes(const std::string& name, const std::string& bytes) const {
+    write(work() / name, bytes);
   }
 
   // A finding when anything beside the working folder was made, changed or removed.
@@ -91,6 +187,10 @@ class Sandbox {
   }
 
  private:
+  static void write(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+
   static constexpr const char* kWatched = "x";
   static constexpr const char* kWatchedContent = "outside the working folder\n";
   std::filesystem::path root_;

@@ -31,6 +31,7 @@ std::string levelFileName(float level) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace xuhopsi;
   static const fuzz::Sandbox sandbox;
+  const fuzz::UnprivilegedFileAccess unprivileged;
   const std::vector<std::string> parts = fuzz::splitParts(data, size);
   const auto part = [&](std::size_t i) { return i < parts.size() ? &parts[i] : nullptr; };
   const auto putPart = [&](std::size_t i, const std::string& name) {

@@ -21,10 +21,14 @@ namespace xuhopsi::fuzz {
 // the section that is next and gives the one to run in its place, or none to end the run.
 class ProgramRun {
  public:
+  // The memory a progress file's table is judged by, so that no input takes more than
+  // the fuzzing engine allows.
+  static constexpr double kMachineMemoryBytes = 64 << 20;
+
   // The program has `grace` seconds of virtual time after the last fed key.
   ProgramRun(const Sandbox& sandbox, const std::string& commandLine, double grace)
       : backend(grace),
-        platform_(backend, {sandbox.work(), commandLine, "xuhopsi"}),
+        platform_(backend, {sandbox.work(), commandLine, "xuhopsi", kMachineMemoryBytes}),
         game_{platform_, {}} {}
 
   Game& game() { return game_; }

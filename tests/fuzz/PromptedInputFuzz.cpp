@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view keys(reinterpret_cast<const char*>(data) + 1, size - 1);
 
   static const fuzz::Sandbox sandbox;
+  const fuzz::UnprivilegedFileAccess unprivileged;
   // Enter comes last, so the entry ends before the time after the feed runs out.
   fuzz::FeedingBackend backend(1);
   fuzz::feedKeys(backend, keys);

@@ -12,11 +12,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace xuhopsi;
   static const fuzz::Sandbox sandbox;
+  const fuzz::UnprivilegedFileAccess unprivileged;
   if (size == 0) return 0;
   const std::uint8_t order = data[0];
   const std::string content(reinterpret_cast<const char*>(data) + 1, size - 1);
   sandbox.clear();
-  sandbox.put("ITEMS.TRF", content);
+  sandbox.putBytes("ITEMS.TRF", content);
 
   HeadlessBackend backend;
   Platform p(backend, {sandbox.work(), "", "xuhopsi"});

@@ -84,6 +84,40 @@ def main():
         write(os.path.join(out, "EditorLoad"), "load%02d" % i,
               editor(bytes([i % 4]), entry, directory, level))
 
+    # Parts that make other kinds of file (see FileKind in FuzzSandbox.h).
+    def kind(letter, rest=b""):
+        return b"\x7f" + letter + rest
+
+    for name, level, directory, end in [
+            ("kind-endless-level", kind(b"Z"), s["HUPS.VZS"], s["HUPSENDE.LEV"]),
+            ("kind-fifo-level", kind(b"F"), s["HUPS.VZS"], kind(b"F")),
+            ("kind-huge-level", kind(b"H", s["hups1.lev"]), kind(b"H", s["HUPS.VZS"]),
+             kind(b"H", s["HUPSENDE.LEV"])),
+            ("kind-readonly-level", kind(b"R", s["hups1.lev"]), kind(b"R", s["HUPS.VZS"]),
+             kind(b"R", s["HUPSENDE.LEV"])),
+            ("kind-noaccess-level", kind(b"N", s["hups1.lev"]), kind(b"W", s["HUPS.VZS"]),
+             kind(b"N", s["HUPSENDE.LEV"])),
+            ("kind-links", kind(b"L", s["hups1.lev"]), kind(b"K", s["HUPS.VZS"]),
+             kind(b"D"))]:
+        write(os.path.join(out, "LevelLoad"), name,
+              game(b"\x00", b"6666\x00\x3b", s["HUPSNR.TRF"], s["MONO.TRF"], s["XUHOPSI.TRF"],
+                   directory, level, s["hups201.lev"], end, s["hups2.lev"]))
+    write(os.path.join(out, "LevelLoad"), "kind-huge-progress",
+          game(b"\x02", b"", kind(b"H", s["HUPSNR.TRF"]), kind(b"L", s["MONO.TRF"]),
+               kind(b"H", s["XUHOPSI.TRF"]), s["HUPS.VZS"], s["hups1.lev"]))
+
+    # The editor loads level 1, places a heart and saves it as level 1.
+    save = b"\x00\x4d\x00\x50\x03S1\r"
+    for name, directory, level in [
+            ("kind-readonly", kind(b"R", s["HUPS.VZS"]), kind(b"R", s["hups1.lev"])),
+            ("kind-writeonly", kind(b"W", s["HUPS.VZS"]), kind(b"W", s["hups1.lev"])),
+            ("kind-huge", kind(b"H", s["HUPS.VZS"]), kind(b"H", s["hups1.lev"])),
+            ("kind-links", kind(b"L", s["HUPS.VZS"]), kind(b"K", s["hups1.lev"])),
+            ("kind-devices", kind(b"F"), kind(b"Z")),
+            ("kind-noaccess", kind(b"N", s["HUPS.VZS"]), kind(b"D"))]:
+        write(os.path.join(out, "EditorLoad"), name,
+              MARK.join([b"\x00" + b"1", save, directory, level]))
+
 
 if __name__ == "__main__":
     main()

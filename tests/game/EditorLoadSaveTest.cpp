@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EditorFixture.h"
+#include "support/Unprivileged.h"
 
 namespace xuhopsi {
 namespace {
@@ -236,6 +237,27 @@ TEST_F(EditorFiles, ALevelTextLeavingTheFolderIsABadFileName) {
   EXPECT_EQ(errorNumbers(), (std::vector<int>{64, 52}));
   EXPECT_EQ(read("hups.vzs"), directoryLine(10) + "\r\n");
   EXPECT_EQ(screenRow(1).substr(0, 68), std::string(68, '\xb2'));
+}
+
+// A level file the user may read but not write keeps its bytes, and so its counts too.
+TEST_F(EditorFiles, ASaveIntoAReadOnlyLevelFileKeepsItsCounts) {
+  write("hups.vzs", directoryLine(10) + "\r\n");
+  write("hups7.lev", levelBytes(std::string(24, 'a')));
+  std::filesystem::permissions(path("hups.vzs"), std::filesystem::perms::all);
+  std::filesystem::permissions(
+      path("hups7.lev"), std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+  std::filesystem::permissions(path(""), std::filesystem::perms::all);
+  g.v.HERZEN = 3;
+  g.v.RAUTEN = 5;
+  EXPECT_EQ(asUnprivileged([&] {
+              std::string seen = save("7") == Section::CursorRedraw ? "redraw" : "other";
+              for (int n : errorNumbers()) seen += " " + std::to_string(n);
+              return seen +
+                     (screenRow(1).substr(0, 68) == std::string(68, '\xb2') ? " repaired" : "");
+            }),
+            "redraw 70 repaired");
+  EXPECT_EQ(read("hups.vzs"), directoryLine(10) + "\r\n");
+  EXPECT_EQ(read("hups7.lev"), levelBytes(std::string(24, 'a')));
 }
 
 TEST_F(EditorFiles, SaveWritesTheGridAndStoresTheCountsInTheDirectoryLine) {

@@ -74,7 +74,7 @@ std::string coded(const std::string& digits) {
 struct ProgressCase {
   const char* name;
   std::string digits;
-  std::size_t rows;  // of LEVELBOX; 0 for the out-of-memory end
+  std::size_t rows;               // of LEVELBOX; 0 for the out-of-memory end
   double machineMemoryBytes = 0;  // the machine's own when 0
   friend void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
 };

@@ -1,10 +1,13 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 
 #include "PlatformFixture.h"
+#include "platform/InputReader.h"
+#include "support/Unprivileged.h"
 
 namespace xuhopsi {
 namespace {
@@ -210,16 +213,23 @@ TEST_F(Files, MissingFolderIs76) {
 }
 
 TEST_F(Files, NoAccessIs70) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
   put("LOCKED.TXT", "secret");
   ::chmod((folder_ / "LOCKED.TXT").c_str(), 0);
   put("READONLY.TXT", "keep");
   ::chmod((folder_ / "READONLY.TXT").c_str(), 0444);
-  platform_.openFile("LOCKED.TXT", FileMode::Input, 1);
-  platform_.openFile("READONLY.TXT", FileMode::Output, 1);
-  EXPECT_FALSE(platform_.fileIsOpen(1));
+  ::chmod(folder_.c_str(), 0777);
+  const std::string seen = asUnprivileged([&] {
+    HeadlessBackend backend;
+    Platform platform(backend, {folder_, "", "HUPS.EXE"});
+    platform.openFile("LOCKED.TXT", FileMode::Input, 1);
+    platform.openFile("READONLY.TXT", FileMode::Output, 1);
+    std::string boxes = platform.fileIsOpen(1) ? "open" : "not open";
+    for (const auto& box : backend.errorBoxes)
+      boxes += " " + box.title.substr(box.title.find('#') + 1, 2);
+    return boxes;
+  });
+  EXPECT_EQ(seen, "not open 70 70");
   EXPECT_EQ(content("READONLY.TXT"), "keep");
-  EXPECT_EQ(errors(), (std::vector<int>{70, 70}));
 }
 
 TEST_F(Files, AFailedWriteLeavesTheOldFile) {
@@ -265,6 +275,111 @@ TEST_F(Files, AProgramKilledInTheMiddleOfAWriteLeavesTheOldFile) {
   platform_.openFile("hups.vzs", FileMode::Input, 1);
   platform_.readTextItem(1, item);
   EXPECT_EQ(item, "old directory");
+  platform_.closeFile(1);
+  // The next save of the file takes the half-written copy away.
+  platform_.openFile("hups.vzs", FileMode::Output, 1);
+  platform_.writeLine(1, "new directory");
+  platform_.closeFile(1);
+  EXPECT_EQ(entries(), 1u);
+  EXPECT_TRUE(backend_.errorBoxes.empty());
+}
+
+// The write-back keeps what a plain write keeps: the mode always, the owner where the
+// writer may set it, and else writes in place so that the owner stays.
+TEST_F(Files, AWriteKeepsTheModeAndTheOwner) {
+  put("HUPS7.LEV", std::string(1920, 'L'));
+  ::chmod((folder_ / "HUPS7.LEV").c_str(), 0640);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown((folder_ / "HUPS7.LEV").c_str(), 1234, 1234), 0);
+  }
+  platform_.openFile("hups7.lev", FileMode::Binary, 1);
+  platform_.writeBytes(1, 1, "N");
+  platform_.closeFile(1);
+  struct stat st {};
+  ASSERT_EQ(::stat((folder_ / "HUPS7.LEV").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  if (root) {
+    EXPECT_EQ(st.st_uid, 1234u);
+  }
+  EXPECT_EQ(content("HUPS7.LEV"), "N" + std::string(1919, 'L'));
+
+  // Another user's file that this user may write, in a folder of this user's.
+  if (!root) return;
+  const std::filesystem::path theirs = folder_ / "theirs";
+  std::filesystem::create_directory(theirs);
+  ASSERT_EQ(::chown(theirs.c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  std::ofstream(theirs / "HUPS.VZS", std::ios::binary) << "old\r\n";
+  ::chmod((theirs / "HUPS.VZS").c_str(), 0666);
+  ::chmod(folder_.c_str(), 0755);
+  EXPECT_EQ(asUnprivileged([&] {
+              HeadlessBackend backend;
+              Platform platform(backend, {theirs, "", "HUPS.EXE"});
+              platform.openFile("HUPS.VZS", FileMode::Output, 1);
+              platform.writeLine(1, "new");
+              platform.closeFile(1);
+              return std::to_string(backend.errorBoxes.size()) + " boxes";
+            }),
+            "0 boxes");
+  ASSERT_EQ(::stat((theirs / "HUPS.VZS").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(st.st_mode & 07777, 0666u);
+  std::ifstream in(theirs / "HUPS.VZS", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new\r\n");
+}
+
+// A program killed at any moment of its saves leaves the old bytes or the new ones; what
+// the killed saves left beside the file goes at the next save of it, or the next start.
+TEST_F(Files, SavesKilledAtAnyMomentLeaveOldOrNewBytes) {
+  const std::string first(1920, 'A');
+  const std::string second(1920, 'B');
+  put("HUPS1.LEV", first);
+  const auto save = [&](Platform& platform, const std::string& bytes) {
+    platform.openFile("hups1.lev", FileMode::Binary, 1);
+    platform.writeBytes(1, 1, bytes);
+    platform.closeFile(1);
+  };
+  for (int kill = 0; kill < 200; ++kill) {
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      HeadlessBackend backend;
+      Platform platform(backend, {folder_, "", "HUPS.EXE"});
+      for (int round = 0;; ++round) save(platform, round % 2 ? first : second);
+    }
+    ::usleep(static_cast<useconds_t>(200 + (kill * 37) % 1500));
+    ::kill(saver, SIGKILL);
+    ::waitpid(saver, nullptr, 0);
+    const std::string now = content("HUPS1.LEV");
+    ASSERT_TRUE(now == first || now == second) << "kill " << kill << ": " << now.size() << " bytes";
+  }
+  const std::size_t left = entries();
+  save(platform_, first);
+  EXPECT_EQ(content("HUPS1.LEV"), first);
+  EXPECT_EQ(entries(), 1u) << left << " names before the save";
+
+  put(std::string(NumberedFiles::kTemporaryPrefix) + "99999-1", "half");
+  HeadlessBackend backend;
+  Platform started(backend, {folder_, "", "HUPS.EXE"});
+  EXPECT_EQ(entries(), 1u);
+  EXPECT_TRUE(backend.errorBoxes.empty());
+}
+
+// One endless line is read a piece at a time: neither the time nor the memory of a read
+// follows the length of the file.
+TEST_F(Files, AnItemOfAnEndlessLineEndsAfterItsLongestLength) {
+  const std::size_t longest = InputReader::kLongestItem;
+  put("HUPS.VZS", std::string(2 * longest + 10, 'x') + "\r\nnext");
+  platform_.openFile("HUPS.VZS", FileMode::Input, 1);
+  std::string item;
+  platform_.readTextItem(1, item);
+  EXPECT_EQ(item, std::string(longest, 'x'));
+  platform_.readTextItem(1, item);
+  EXPECT_EQ(item.size(), longest);
+  platform_.readTextItem(1, item);
+  EXPECT_EQ(item, std::string(10, 'x'));
+  platform_.readTextItem(1, item);
+  EXPECT_EQ(item, "next");
   EXPECT_TRUE(backend_.errorBoxes.empty());
 }
 
