@@ -117,16 +117,18 @@ class Sandbox {
       std::filesystem::remove_all(entry.path(), ec);
   }
 
-  // A file of that name holding the part's bytes, or of the kind the part names.
+  // A file of that name holding the part's bytes, or of the kind the part names, in place
+  // of whatever an earlier part made under that name.
   void put(const std::string& name, const std::string& part) const {
     namespace fs = std::filesystem;
     const fs::path file = work() / name;
+    std::error_code ec;
+    fs::remove_all(file, ec);
     if (part.size() < 2 || part[0] != kKindMark) {
       putBytes(name, part);
       return;
     }
     const std::string rest = part.substr(2);
-    std::error_code ec;
     switch (static_cast<FileKind>(part[1])) {
       case FileKind::Fifo:
         ::mkfifo(file.c_str(), 0644);
