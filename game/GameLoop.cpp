@@ -5,6 +5,7 @@
 #include "PlayField.h"
 #include "Section.h"
 #include "Sections.h"
+#include "StandingEffects.h"
 #include "platform/TextOps.h"
 #include "platform/WholeNumber.h"
 #include "routines/Keyboard.h"

@@ -11,7 +11,7 @@ Section titleScreen(Game& g);       // TitleScreen.cpp
 Section gameStart(Game& g);         // GameStart.cpp
 Section levelLoad(Game& g);         // LevelLoad.cpp
 Section gameLoop(Game& g);          // GameLoop.cpp
-Section restart(Game& g);           // Objects.cpp (the restart of the program)
+Section restart(Game& g);           // MainProgram.cpp
 Section editorHelpScreen(Game& g);  // EditorScreens.cpp
 Section editView(Game& g);          // EditorScreens.cpp
 Section cursorRedraw(Game& g);      // EditorScreens.cpp
