@@ -3,7 +3,6 @@
 #include "Movement.h"
 #include "Objects.h"
 #include "PlayField.h"
-#include "Section.h"
 #include "Sections.h"
 #include "StandingEffects.h"
 #include "platform/TextOps.h"

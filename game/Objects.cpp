@@ -1,7 +1,7 @@
 #include "Objects.h"
 
 #include "PlayField.h"
-#include "Section.h"
+#include "Sections.h"
 
 namespace xuhopsi {
 
