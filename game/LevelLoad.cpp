@@ -8,7 +8,7 @@
 #include "platform/TextOps.h"
 #include "platform/WholeNumber.h"
 #include "routines/Drawing.h"
-#include "routines/FileTest.h"
+#include "routines/FileContentCheck.h"
 
 namespace xuhopsi {
 
