@@ -6,6 +6,7 @@
 #include "BlankLevel.h"
 #include "CellCodes.h"
 #include "LevelFileName.h"
+#include "LevelFormats.h"
 #include "Sections.h"
 #include "platform/NumberText.h"
 #include "platform/TextOps.h"
@@ -88,10 +89,7 @@ Section editorLoad(Game& g) {
     refuseNumber(g, " Unzul\x84ssige Zahl       ");
     return Section::CursorRedraw;
   }
-  p.openFile(levelFileName(v.LSG), FileMode::Binary, 1);
-  v.ID = std::string(kLevelScreenLength, ' ');
-  p.readBytes(1, 1, v.ID);
-  p.closeAllFiles();
+  readScreenText(p, levelFileName(v.LSG), v.ID);
   v.LOP = 1;
   for (v.TF = 1; v.TF <= 24; ++v.TF) {
     v.EDITARRAY[static_cast<std::size_t>(v.TF)] = middle(v.ID, wholeNumber(v.LOP), 80);
@@ -104,8 +102,8 @@ Section editorLoad(Game& g) {
   p.readTextItem(1, v.VRZCHN);
   v.POS1 = 2 * v.levelNumber - 1;
   v.POS2 = 2 * v.levelNumber;
-  v.HERZEN = static_cast<float>(p.codeOf(middle(v.VRZCHN, wholeNumber(v.POS1), 1)));
-  v.RAUTEN = static_cast<float>(p.codeOf(middle(v.VRZCHN, wholeNumber(v.POS2), 1)));
+  v.HERZEN = directoryCount(p, v.VRZCHN, v.POS1);
+  v.RAUTEN = directoryCount(p, v.VRZCHN, v.POS2);
   p.closeAllFiles();
   if (search(v.EDITARRAY[1], std::string(1, kWall)) == 0) buildBlankLevel(v);
   return Section::EditView;

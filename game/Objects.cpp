@@ -1,5 +1,6 @@
 #include "Objects.h"
 
+#include "LevelFormats.h"
 #include "PlayField.h"
 #include "Sections.h"
 
@@ -54,10 +55,7 @@ void collect(Game& g) {
 void endScreen(Game& g) {
   Platform& p = g.p;
   GameState& v = g.v;
-  v.LOCO = std::string(kLevelScreenLength, ' ');
-  p.openFile("HUPSENDE.LEV", FileMode::Binary, 1);
-  p.readBytes(1, 1, v.LOCO);
-  p.closeFile(1);
+  readScreenText(p, "HUPSENDE.LEV", v.LOCO);
   p.setColours(13, 0);
   p.setCursor(1, 1);
   p.print(v.LOCO);
