@@ -39,12 +39,8 @@ void refuseNumber(Game& g, const char* message) { refuse(g.p, message, 1, g.v.ER
 // The directory line as the save's read will find it, read without reporting: a
 // missing or unreadable directory leaves the line of the last read.
 std::string directoryLineAsSaveReadsIt(Game& g) {
-  NumberedFiles& files = g.p.files();
   std::string line = g.v.VERZCHN;
-  if (files.open(kDirectory, FileMode::Input, 1) == 0) {
-    files.readTextItem(1, line);
-    files.close(1);
-  }
+  g.p.peekTextItem(kDirectory, line);
   return line;
 }
 
