@@ -14,7 +14,7 @@
 
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "routines/FileTest.h"
+#include "routines/FileContentCheck.h"
 
 namespace xuhopsi {
 namespace {

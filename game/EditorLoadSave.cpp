@@ -6,6 +6,7 @@
 #include "BlankLevel.h"
 #include "CellCodes.h"
 #include "LevelFileName.h"
+#include "LevelFormats.h"
 #include "Sections.h"
 #include "platform/NumberText.h"
 #include "platform/TextOps.h"
@@ -38,12 +39,8 @@ void refuseNumber(Game& g, const char* message) { refuse(g.p, message, 1, g.v.ER
 // The directory line as the save's read will find it, read without reporting: a
 // missing or unreadable directory leaves the line of the last read.
 std::string directoryLineAsSaveReadsIt(Game& g) {
-  NumberedFiles& files = g.p.files();
   std::string line = g.v.VERZCHN;
-  if (files.open(kDirectory, FileMode::Input, 1) == 0) {
-    files.readTextItem(1, line);
-    files.close(1);
-  }
+  g.p.peekTextItem(kDirectory, line);
   return line;
 }
 
@@ -88,10 +85,7 @@ Section editorLoad(Game& g) {
     refuseNumber(g, " Unzul\x84ssige Zahl       ");
     return Section::CursorRedraw;
   }
-  p.openFile(levelFileName(v.LSG), FileMode::Binary, 1);
-  v.ID = std::string(kLevelScreenLength, ' ');
-  p.readBytes(1, 1, v.ID);
-  p.closeAllFiles();
+  readScreenText(p, levelFileName(v.LSG), v.ID);
   v.LOP = 1;
   for (v.TF = 1; v.TF <= 24; ++v.TF) {
     v.EDITARRAY[static_cast<std::size_t>(v.TF)] = middle(v.ID, wholeNumber(v.LOP), 80);
@@ -104,8 +98,8 @@ Section editorLoad(Game& g) {
   p.readTextItem(1, v.VRZCHN);
   v.POS1 = 2 * v.levelNumber - 1;
   v.POS2 = 2 * v.levelNumber;
-  v.HERZEN = static_cast<float>(p.codeOf(middle(v.VRZCHN, wholeNumber(v.POS1), 1)));
-  v.RAUTEN = static_cast<float>(p.codeOf(middle(v.VRZCHN, wholeNumber(v.POS2), 1)));
+  v.HERZEN = directoryCount(p, v.VRZCHN, v.POS1);
+  v.RAUTEN = directoryCount(p, v.VRZCHN, v.POS2);
   p.closeAllFiles();
   if (search(v.EDITARRAY[1], std::string(1, kWall)) == 0) buildBlankLevel(v);
   return Section::EditView;

@@ -1,14 +1,12 @@
 #include <string>
 
-#include "CellCodes.h"
 #include "LevelFileName.h"
+#include "LevelFormats.h"
 #include "Objects.h"
 #include "Sections.h"
 #include "platform/NumberText.h"
-#include "platform/TextOps.h"
-#include "platform/WholeNumber.h"
 #include "routines/Drawing.h"
-#include "routines/FileTest.h"
+#include "routines/FileContentCheck.h"
 
 namespace xuhopsi {
 
@@ -19,13 +17,6 @@ constexpr float kBackToTitle = 202;
 
 // Diamond, heart, crumbling floor, double line, both slopes, both pushers, extra life.
 const std::string kObjectSet = "\x04\x03\xEC\xCD\x5C\x2F\x10\x11\x0F";
-
-// The code of the directory line's byte at `position`; a position outside the line is
-// the empty text, whose code is run-time error 5.
-int countAt(Platform& p, const std::string& line, float position) {
-  const std::int64_t at = wholeNumber(position);
-  return p.codeOf(at >= 1 ? middle(line, at, 1) : std::string());
-}
 
 }  // namespace
 
@@ -44,18 +35,15 @@ Section levelLoad(Game& g) {
   p.printNumber(v.LEVEL);
   p.print("...", true);
 
-  p.openFile(levelFileName(numberText(v.LEVEL)), FileMode::Binary, 1);
-  v.LOCO = std::string(kLevelScreenLength, ' ');
-  p.readBytes(1, 1, v.LOCO);
-  p.closeFile(1);
+  readScreenText(p, levelFileName(numberText(v.LEVEL)), v.LOCO);
   FARBBILD(p, v.LOCO, v.FARBEN);
 
   p.openFile("HUPS.VZS", FileMode::Input, 1);
   p.readTextItem(1, v.TESC);
   p.closeFile(1);
   v.VZSLEV = 2 * v.LEVEL;
-  v.HERZEN = static_cast<float>(countAt(p, v.TESC, v.VZSLEV - 1));
-  v.RAUTEN = static_cast<float>(countAt(p, v.TESC, v.VZSLEV));
+  v.HERZEN = directoryCount(p, v.TESC, v.VZSLEV - 1);
+  v.RAUTEN = directoryCount(p, v.TESC, v.VZSLEV);
   FARBBILD(p, v.LOCO, v.FARBEN);
 
   v.MY = 12;

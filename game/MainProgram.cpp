@@ -45,6 +45,13 @@ void runMainProgram(Game& g, Section start) {
   for (;;) section = runSection(g, section);
 }
 
+Section restart(Game& g) {
+  g.p.clearScreen();
+  g.p.restart();
+  g.v = GameState{};
+  return Section::ProgramStart;
+}
+
 Section endPrompt(Game& g) { g.p.endPrompt(); }
 
 }  // namespace xuhopsi

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game.h"
-#include "Section.h"
+#include "Sections.h"
 
 namespace xuhopsi {
 

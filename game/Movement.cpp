@@ -2,7 +2,7 @@
 
 #include "Objects.h"
 #include "PlayField.h"
-#include "Section.h"
+#include "Sections.h"
 #include "routines/Keyboard.h"
 
 namespace xuhopsi {

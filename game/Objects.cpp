@@ -1,34 +1,19 @@
 #include "Objects.h"
 
-#include "Movement.h"
+#include "LevelFormats.h"
 #include "PlayField.h"
-#include "Section.h"
 #include "Sections.h"
 
 namespace xuhopsi {
 
-namespace {
-
-int below(Game& g) { return cellAt(g, g.v.MY + 1, g.v.MX); }
-
-// Counts a pass on a piece of its kind; true when the count has come round to `every`.
-bool countRound(float& counter, float every) {
-  counter += 1;
-  if (counter != every) return false;
-  counter = 0;
-  return true;
+void collectChirp(Game& g) {
+  for (g.v.S = 100; g.v.S <= 3000; g.v.S += 200) g.p.tone(g.v.S, 0.1f);
 }
 
 void extraLife(Game& g) {
   collectChirp(g);
   g.v.LEBEN += 1;
   statusLine(g);
-}
-
-}  // namespace
-
-void collectChirp(Game& g) {
-  for (g.v.S = 100; g.v.S <= 3000; g.v.S += 200) g.p.tone(g.v.S, 0.1f);
 }
 
 void sink(Game& g) {
@@ -67,35 +52,10 @@ void collect(Game& g) {
   if (v.HERZEN < 1 && v.RAUTEN < 1) blankAt(g, cell::kExitRow, cell::kLastColumn);
 }
 
-void standingEffects(Game& g) {
-  GameState& v = g.v;
-  if (below(g) == cell::kDiamond) sink(g);
-  if (below(g) == cell::kHeart) sink(g);
-  if (below(g) == cell::kSlopeRight && countRound(v.FORD, 2)) slideRight(g);
-  if (below(g) == cell::kSlopeLeft && countRound(v.FARD, 2)) slideLeft(g);
-  if (below(g) == cell::kLeftPusher && countRound(v.PNTL, 3)) {
-    g.p.tone(37, 0.5f);
-    blankAt(g, v.MY + 1, v.MX);
-    pushLeft(g);
-  }
-  if (below(g) == cell::kRightPusher && countRound(v.PNTR, 3)) {
-    g.p.tone(37, 0.5f);
-    blankAt(g, v.MY + 1, v.MX);
-    pushRight(g);
-  }
-  if (below(g) == cell::kExtraLife) {
-    blankAt(g, v.MY + 1, v.MX);
-    extraLife(g);
-  }
-}
-
 void endScreen(Game& g) {
   Platform& p = g.p;
   GameState& v = g.v;
-  v.LOCO = std::string(kLevelScreenLength, ' ');
-  p.openFile("HUPSENDE.LEV", FileMode::Binary, 1);
-  p.readBytes(1, 1, v.LOCO);
-  p.closeFile(1);
+  readScreenText(p, "HUPSENDE.LEV", v.LOCO);
   p.setColours(13, 0);
   p.setCursor(1, 1);
   p.print(v.LOCO);
@@ -115,13 +75,6 @@ void giveUp(Game& g) {
   }
   v.LEBEN -= 1;
   throw HandOver{Section::LevelLoad};
-}
-
-Section restart(Game& g) {
-  g.p.clearScreen();
-  g.p.restart();
-  g.v = GameState{};
-  return Section::ProgramStart;
 }
 
 }  // namespace xuhopsi

@@ -159,6 +159,23 @@ NumberedFiles::OpenFile* NumberedFiles::find(int fileNumber, FileMode mode, int&
 int NumberedFiles::open(std::string_view name, FileMode mode, int fileNumber) {
   if (fileNumber < 1 || fileNumber > 255) return kBadFileNameOrNumber;
   if (isOpen(fileNumber)) return kFileAlreadyOpen;
+  std::unique_ptr<OpenFile> file;
+  if (const int error = openUnnumbered(name, mode, file)) return error;
+  open_[fileNumber] = std::move(file);
+  return kNoError;
+}
+
+bool NumberedFiles::peekTextItem(std::string_view name, std::string& item) const {
+  std::unique_ptr<OpenFile> file;
+  if (openUnnumbered(name, FileMode::Input, file) != kNoError) return false;
+  std::string result;
+  file->reader->readTextItem(result);
+  item = std::move(result);
+  return true;
+}
+
+int NumberedFiles::openUnnumbered(std::string_view name, FileMode mode,
+                                  std::unique_ptr<OpenFile>& opened) const {
   fs::path path;
   if (const int error = resolve(name, path)) return error;
 
@@ -206,7 +223,7 @@ int NumberedFiles::open(std::string_view name, FileMode mode, int fileNumber) {
       file->change.kind = FileChange::Kind::Patch;
       break;
   }
-  open_[fileNumber] = std::move(file);
+  opened = std::move(file);
   return kNoError;
 }
 

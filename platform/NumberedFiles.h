@@ -46,6 +46,9 @@ class NumberedFiles {
   // On error atEnd becomes true: a failed test counts as true.
   int endOfFile(int fileNumber, bool& atEnd);
   int remove(std::string_view name);
+  // The first text item of the named file, read without a file number; false, and `item`
+  // as it was, when the file cannot be opened for input.
+  bool peekTextItem(std::string_view name, std::string& item) const;
   // Whether the named file is a regular file that holds at least one byte; never an error.
   bool holdsBytes(std::string_view name) const;
   // Bytes in the file (any mode); 52 when the number is not open.
@@ -63,6 +66,8 @@ class NumberedFiles {
   struct OpenFile;
   // 0 and the path of the file `name` stands for, or 64 / 76.
   int resolve(std::string_view name, std::filesystem::path& path) const;
+  // Opens the file `name` stands for in `mode` into `opened`, under no number.
+  int openUnnumbered(std::string_view name, FileMode mode, std::unique_ptr<OpenFile>& opened) const;
   // The open file of that number in that mode, or 52 / 54 in `error`.
   OpenFile* find(int fileNumber, FileMode mode, int& error);
   std::filesystem::path folder_;

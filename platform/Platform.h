@@ -82,6 +82,10 @@ class Platform {
   bool fileIsOpen(int fileNumber) const;
   // Whether the named file is a regular file holding at least one byte; never an error.
   bool fileHoldsBytes(std::string_view name) const;
+  // The named file's first text item as read text item gives it, for a step that must know
+  // what a later read will find; no file number, never an error: `item` stays as it was
+  // when the file cannot be opened for input.
+  void peekTextItem(std::string_view name, std::string& item) const;
 
   // Whether a table of that many bytes can be made: at most half of the machine's memory,
   // whatever an overcommitting system would promise.

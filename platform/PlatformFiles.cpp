@@ -62,6 +62,10 @@ bool Platform::fileIsOpen(int fileNumber) const { return files_.isOpen(fileNumbe
 
 bool Platform::fileHoldsBytes(std::string_view name) const { return files_.holdsBytes(name); }
 
+void Platform::peekTextItem(std::string_view name, std::string& item) const {
+  files_.peekTextItem(name, item);
+}
+
 bool Platform::report(int error, Where where) {
   if (error != kNoError) runtimeError(error, where);
   return error == kNoError;

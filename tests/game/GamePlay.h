@@ -9,7 +9,7 @@
 #include "PlayingState.h"
 #include "game/GameLoop.h"
 #include "game/Objects.h"
-#include "game/Section.h"
+#include "game/Sections.h"
 
 namespace xuhopsi {
 

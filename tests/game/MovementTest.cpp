@@ -34,7 +34,10 @@ TEST_P(StepRight, EntersFreeSpaceTakesObjectsAndMovesBackFromEverythingElse) {
   EXPECT_EQ(at(12, 3), c.cellAfter);
   EXPECT_EQ(at(12, 2), 32) << "the old cell stays blank until the next pass";
   std::vector<double> expected;
-  for (int i = 0; i < c.chirps; ++i) expected = chirp();
+  for (int i = 0; i < c.chirps; ++i) {
+    const std::vector<double> one = chirp();
+    expected.insert(expected.end(), one.begin(), one.end());
+  }
   EXPECT_EQ(toneFrequencies(), expected);
   EXPECT_EQ(v().HERZEN, c.hearts);
   EXPECT_EQ(v().RAUTEN, c.diamonds);

@@ -122,6 +122,7 @@ TEST_F(Objects, APusherInRow24VanishesWithoutMovingTheScreen) {
   passes(1);
   EXPECT_EQ(at(24, 10), 32);
   EXPECT_EQ(at(24, 9), 178);
+  EXPECT_EQ(text(23), row23);
   EXPECT_EQ(text(12),
             std::string(1, static_cast<char>(178)) + std::string(78, ' ') + static_cast<char>(179));
 }
@@ -151,26 +152,31 @@ TEST_F(Objects, CrumblingFloorAndDoubleLineBelowDoNothing) {
   EXPECT_TRUE(backend.tones.empty());
 }
 
-TEST_F(Objects, ASlideOutOfColumn80OnRow12CompletesTheLevel) {
+struct CarriedOutCase {
+  const char* name;
+  char piece;  // below the player in row 12, column 80
+  std::vector<std::pair<float GameState::*, float>> counters;  // one pass before it acts
+  friend void PrintTo(const CarriedOutCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CarriedOutOfColumn80 : public Objects,
+                             public ::testing::WithParamInterface<CarriedOutCase> {};
+
+TEST_P(CarriedOutOfColumn80, OnRow12CompletesTheLevel) {
   Grid g = floored();
   g[11][79] = ' ';
-  g[12][79] = '\\';
+  g[12][79] = GetParam().piece;
   start(g, 12, 80, 0, 0);
-  v().FORD = 1;
-  v().MXRL = 1;
+  for (const auto& [counter, value] : GetParam().counters) v().*counter = value;
   EXPECT_EQ(passes(1), Section::LevelLoad);
   EXPECT_EQ(v().LEVEL, 2);
 }
 
-TEST_F(Objects, APushRightOutOfColumn80CompletesTheLevel) {
-  Grid g = floored();
-  g[11][79] = ' ';
-  g[12][79] = static_cast<char>(17);
-  start(g, 12, 80, 0, 0);
-  v().PNTR = 2;
-  EXPECT_EQ(passes(1), Section::LevelLoad);
-  EXPECT_EQ(v().LEVEL, 2);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, CarriedOutOfColumn80,
+    ::testing::Values(CarriedOutCase{"slide", '\\', {{&GameState::FORD, 1}, {&GameState::MXRL, 1}}},
+                      CarriedOutCase{"pushRight", static_cast<char>(17), {{&GameState::PNTR, 2}}}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 // --- lives, the end screen and the restart ---
 

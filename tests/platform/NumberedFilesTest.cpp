@@ -395,6 +395,24 @@ TEST_F(Files, FilesLeftOpenAreWrittenByCloseAll) {
   EXPECT_EQ(content("B.LEV"), std::string("\0b", 2));
 }
 
+TEST_F(Files, APeekAtTheFirstTextItemReportsNothingAndTakesNoNumber) {
+  put("hups.vzs", " AB,CD\r\n");
+  put("EMPTY.TXT", "");
+  std::filesystem::create_directories(folder_ / "FOLDER");
+  platform_.openFile("OTHER.TXT", FileMode::Output, 1);
+  std::string item = "old";
+  platform_.peekTextItem("HUPS.VZS", item);
+  EXPECT_EQ(item, "AB");
+  for (const char* unreadable : {"MISSING", "FOLDER", "bad/name"}) {
+    platform_.peekTextItem(unreadable, item);
+    EXPECT_EQ(item, "AB") << unreadable;
+  }
+  platform_.peekTextItem("EMPTY.TXT", item);
+  EXPECT_EQ(item, "") << "as the read past the end stores it";
+  EXPECT_TRUE(backend_.errorBoxes.empty());
+  EXPECT_TRUE(platform_.fileIsOpen(1));
+}
+
 TEST_F(Files, TemporaryNamesAreNotMatched) {
   put(std::string(NumberedFiles::kTemporaryPrefix) + "1-0-hups.vzs", "half");
   platform_.openFile("hups.vzs", FileMode::Input, 1);

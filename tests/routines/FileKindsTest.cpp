@@ -14,7 +14,7 @@
 #include <string>
 
 #include "RoutineTest.h"
-#include "routines/FileTest.h"
+#include "routines/FileContentCheck.h"
 #include "support/Unprivileged.h"
 
 namespace xuhopsi {

@@ -1,29 +1,29 @@
-#include "FileTest.h"
+#include "FileContentCheck.h"
 
 namespace xuhopsi {
 
 namespace {
-constexpr int kTestFileNumber = 1;
+constexpr int kFileNumber = 1;
 }
 
 float EXIST(Platform& p, const std::string& fileName) {
-  p.openFile(fileName, FileMode::Append, kTestFileNumber);
-  p.closeFile(kTestFileNumber);
+  p.openFile(fileName, FileMode::Append, kFileNumber);
+  p.closeFile(kFileNumber);
 
-  p.openFile(fileName, FileMode::Input, kTestFileNumber);
+  p.openFile(fileName, FileMode::Input, kFileNumber);
   float result = 1;
-  if (p.endOfFile(kTestFileNumber)) {
+  if (p.endOfFile(kFileNumber)) {
     // A file whose first byte is 26 reads as being at its end at once, yet it holds a
     // level: only a file of no bytes is empty and may go.
-    const bool opened = p.fileIsOpen(kTestFileNumber);
-    if (!opened || p.fileLength(kTestFileNumber) == 0) {
+    const bool opened = p.fileIsOpen(kFileNumber);
+    if (!opened || p.fileLength(kFileNumber) == 0) {
       result = 0;
-      p.closeFile(kTestFileNumber);
+      p.closeFile(kFileNumber);
       // A file that could not be read may hold a level all the same: it stays.
       if (opened || !p.fileHoldsBytes(fileName)) p.deleteFile(fileName);
     }
   }
-  p.closeFile(kTestFileNumber);
+  p.closeFile(kFileNumber);
   return result;
 }
 

@@ -2,14 +2,14 @@
 #include <string>
 
 #include "RoutineTest.h"
-#include "routines/FileTest.h"
+#include "routines/FileContentCheck.h"
 
 namespace xuhopsi {
 namespace {
 
-using FileTestRoutine = RoutineTest;
+using FileContentCheck = RoutineTest;
 
-TEST_F(FileTestRoutine, ExistOutcomes) {
+TEST_F(FileContentCheck, ExistOutcomes) {
   struct Case {
     const char* what;
     std::optional<std::string> before;
@@ -34,7 +34,7 @@ TEST_F(FileTestRoutine, ExistOutcomes) {
   }
 }
 
-TEST_F(FileTestRoutine, ExistWithFileNumberOneOpenClosesItAndStillTests) {
+TEST_F(FileContentCheck, ExistWithFileNumberOneOpenClosesItAndStillTests) {
   writeFile("other.txt", "x");
   writeFile("hups1.lev", "level");
   p_.openFile("other.txt", FileMode::Input, 1);
@@ -46,7 +46,7 @@ TEST_F(FileTestRoutine, ExistWithFileNumberOneOpenClosesItAndStillTests) {
 
 // A folder of that name can be opened neither way: the failed end-of-file test counts as
 // true and the delete is tried, with no box beyond those of the four file operations.
-TEST_F(FileTestRoutine, ExistWhenTheInputOpenFailsTriesTheDelete) {
+TEST_F(FileContentCheck, ExistWhenTheInputOpenFailsTriesTheDelete) {
   std::filesystem::create_directory(pathOf("hups5.lev"));
   EXPECT_EQ(EXIST(p_, "hups5.lev"), 0);
   const std::vector<int> numbers = errorNumbers();
