@@ -27,15 +27,17 @@ class Platform {
   using Where = std::source_location;
 
   struct Settings {
-    std::filesystem::path workingFolder;  // the program's own folder
-    std::string commandLine;              // the arguments joined by single blanks
+    std::filesystem::path workingFolder;      // the program's own folder
+    std::string commandLine;                  // the arguments joined by single blanks
     std::string programFileName = "xuhopsi";  // shown in the error box title
   };
 
   Platform(Backend& backend, Settings settings);
 
-  // Key polls that find the buffer empty give up the processor this long; it sets the
-  // length of a keyboard drain (PAUSE) and keeps idle loops from burning a core.
+  // A key poll that finds the buffer empty while the program waits gives up the processor
+  // this long: it sets the length of a keyboard drain (PAUSE) and keeps waiting loops from
+  // burning a core. A poll waits when neither the screen nor the cursor has changed since
+  // the poll before; one made while drawing (the title ticker's slide) does not pause.
   static constexpr double kIdlePollSeconds = 0.001;
 
   // --- text screen -------------------------------------------------------------
@@ -60,7 +62,8 @@ class Platform {
   void inputNumber(std::string_view prompt, float& variable);
 
   // --- numbered files ----------------------------------------------------------
-  void openFile(std::string_view name, FileMode mode, int fileNumber, Where where = Where::current());
+  void openFile(std::string_view name, FileMode mode, int fileNumber,
+                Where where = Where::current());
   // A file whose write-back fails is reported here; it is closed all the same.
   void closeFile(int fileNumber, Where where = Where::current());
   void closeAllFiles(Where where = Where::current());
@@ -109,6 +112,7 @@ class Platform {
   TextScreen screen_;
   KeyBuffer keys_;
   NumberedFiles files_;
+  TextScreen::DrawMark drawMarkAtLastPoll_;
 };
 
 }  // namespace xuhopsi
