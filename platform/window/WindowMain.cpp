@@ -114,13 +114,17 @@ void onKeyAction(const KeyAction& action) {
   if (action.kind == KeyAction::Kind::WithoutCode) keys.pressWithoutCode();
 }
 
-void onCharacterKey(unsigned char character, int, int) {
-  onKeyAction(characterKeyAction(character));
+KeyModifiers modifiersHeld() {
+  const int held = glutGetModifiers();
+  return {(held & GLUT_ACTIVE_SHIFT) != 0, (held & GLUT_ACTIVE_CTRL) != 0,
+          (held & GLUT_ACTIVE_ALT) != 0};
 }
 
-void onSpecialKey(int key, int, int) {
-  onKeyAction(specialKeyAction(key, (glutGetModifiers() & GLUT_ACTIVE_ALT) != 0));
+void onCharacterKey(unsigned char character, int, int) {
+  onKeyAction(characterKeyAction(character, modifiersHeld()));
 }
+
+void onSpecialKey(int key, int, int) { onKeyAction(specialKeyAction(key, modifiersHeld())); }
 
 void onDisplay() { present(true); }
 
