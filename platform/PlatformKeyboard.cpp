@@ -13,7 +13,7 @@ KeyCode Platform::keyPoll() {
   const TextScreen::DrawMark mark = screen_.drawMark();
   const bool drawing = mark != drawMarkAtLastPoll_;
   drawMarkAtLastPoll_ = mark;
-  if (code.empty() && !drawing) backend_.sleepSeconds(kIdlePollSeconds);
+  if (code.empty() && !drawing) backend_.idle(kIdlePollSeconds);
   return code;
 }
 
