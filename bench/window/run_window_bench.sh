@@ -36,17 +36,20 @@ bash "$here/../../tests/window/with_xvfb.sh" bash -c '
   echo "== frames, still screen, memory"
   "$timing" frames 2>/dev/null
 
-  echo "== still game and title screen (10 s each), ticker"
+  echo "== still game, editor key loop and title screen (10 s each), ticker"
   for i in $(seq "$RUNS"); do
-    line=$("$timing" still-game 10 2>/dev/null)
-    echo "  $line"
-    field "$line" 3 >>"$out/still-game-core-percent"
+    for what in game editor; do
+      line=$("$timing" still "$what" 10 2>/dev/null)
+      echo "  $line"
+      field "$line" 3 >>"$out/still-$what-core-percent"
+    done
     lines=$("$timing" title 10 2>/dev/null)
     echo "$lines" | sed "s/^/  /"
     field "$(grep ^ticker <<<"$lines")" 2 >>"$out/ticker-seconds"
     field "$(grep "^title key loop" <<<"$lines")" 4 >>"$out/title-core-percent"
   done
   spread still-game-core-percent "% of one core"
+  spread still-editor-core-percent "% of one core"
   spread title-core-percent "% of one core"
   spread ticker-seconds "s"
   "$timing" pause 2>/dev/null

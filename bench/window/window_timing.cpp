@@ -3,8 +3,10 @@
 //   window_timing frames        processor time per presented frame with the screen changing,
 //                               the whole program's share of a core on a still screen, and
 //                               the peak memory
-//   window_timing still-game S  the game loop with the player standing still (the same cell
-//                               printed in every pass) for S seconds: share of a core, frames
+//   window_timing still game|editor S
+//                               the game loop with the player standing still (the same cell
+//                               printed in every pass), or the editor's key loop, for S
+//                               seconds without a key: share of a core, frames drawn
 //   window_timing title S       the title screen: the ticker's length, from the entry to
 //                               the frame that shows the whole prompt, then the key loop's
 //                               share of a core over S seconds
@@ -187,7 +189,7 @@ void standOnAFloor(Game& g) {
   v.JUMPFALLDELAY = 40;
 }
 
-int stillGame(int argc, char** argv, double seconds) {
+int standingStill(int argc, char** argv, bool editor, double seconds) {
   std::atomic<int> framesDrawn{0};
   std::atomic<bool> measuring{false};
   WindowOptions options;
@@ -199,20 +201,28 @@ int stillGame(int argc, char** argv, double seconds) {
       argc, argv,
       [&](Platform& platform) {
         Game g{platform, {}};
-        standOnAFloor(g);
+        Section section = Section::EditView;
+        std::function<void()> cycle = [&] { section = runSection(g, section); };
+        if (editor) {
+          g.v.EDITARRAY.assign(26, std::string());
+          buildBlankLevel(g.v);
+        } else {
+          standOnAFloor(g);
+          cycle = [&] { gamePass(g); };
+        }
         const double settled = monotonicSeconds() + 0.5;
-        while (monotonicSeconds() < settled) gamePass(g);
+        while (monotonicSeconds() < settled) cycle();
         measuring = true;
         share = coreShare([&] {
           const double end = monotonicSeconds() + seconds;
-          while (monotonicSeconds() < end) gamePass(g);
+          while (monotonicSeconds() < end) cycle();
         });
         measuring = false;
         throw ProgramEnd{0};
       },
       options);
-  std::printf("still game: %.2f %% of one core, %d frames drawn in %.0f s\n", share * 100,
-              framesDrawn.load(), seconds);
+  std::printf("still %s: %.2f %% of one core, %d frames drawn in %.0f s\n",
+              editor ? "editor" : "game", share * 100, framesDrawn.load(), seconds);
   return code;
 }
 
@@ -337,13 +347,15 @@ int main(int argc, char** argv) {
   if (mode == "first-frame") return firstFrameParent(argv[0]);
   if (mode == "child-first-frame" && argc > 2) return firstFrameChild(argc, argv, std::stod(what));
   if (mode == "frames") return frames(argc, argv);
-  if (mode == "still-game" && argc > 2) return stillGame(argc, argv, std::stod(what));
+  if (mode == "still" && argc > 3 && (what == "game" || what == "editor"))
+    return standingStill(argc, argv, what == "editor", std::stod(argv[3]));
   if (mode == "title" && argc > 2) return title(argc, argv, std::stod(what));
   if (mode == "pause") return pauseLength(argc, argv);
   if (mode == "latency" && argc > 3 && (what == "game" || what == "editor"))
     return latency(argc, argv, what == "editor", std::stoi(argv[3]));
   std::fputs(
-      "usage: window_timing first-frame | frames | still-game SECONDS | title SECONDS | pause |\n"
+      "usage: window_timing first-frame | frames | still game|editor SECONDS | title SECONDS |\n"
+      "       pause |\n"
       "       latency game|editor KEYS\n",
       stderr);
   return 2;
