@@ -17,6 +17,10 @@ class Backend {
   virtual double nowSeconds() = 0;
   // Gives up the processor for that long; the window stays live meanwhile.
   virtual void sleepSeconds(double seconds) = 0;
+  // Gives up the processor while the program polls for a key and has nothing to do:
+  // `seconds` on the average. The window backend gathers these into fewer, longer sleeps
+  // that a key going down ends at once; the headless backend sleeps each.
+  virtual void idle(double seconds) { sleepSeconds(seconds); }
 
   // Called before every look into the key buffer: the headless backend delivers the
   // scripted key presses that are due by now. The window backend pushes presses from

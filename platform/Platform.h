@@ -35,8 +35,10 @@ class Platform {
 
   Platform(Backend& backend, Settings settings);
 
-  // Key polls that find the buffer empty give up the processor this long; it sets the
-  // length of a keyboard drain (PAUSE) and keeps idle loops from burning a core.
+  // A key poll that finds the buffer empty while the program waits gives up the processor
+  // this long: it sets the length of a keyboard drain (PAUSE) and keeps waiting loops from
+  // burning a core. A poll waits when neither the screen nor the cursor has changed since
+  // the poll before; one made while drawing (the title ticker's slide) does not pause.
   static constexpr double kIdlePollSeconds = 0.001;
 
   // --- text screen -------------------------------------------------------------
@@ -125,6 +127,7 @@ class Platform {
   TextScreen screen_;
   KeyBuffer keys_;
   NumberedFiles files_;
+  TextScreen::DrawMark drawMarkAtLastPoll_;
 };
 
 }  // namespace xuhopsi

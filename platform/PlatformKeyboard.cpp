@@ -10,7 +10,10 @@ constexpr double kKeyWaitLookSeconds = 0.01;
 KeyCode Platform::keyPoll() {
   backend_.deliverKeys(keys_);
   KeyCode code = keys_.poll();
-  if (code.empty()) backend_.sleepSeconds(kIdlePollSeconds);
+  const TextScreen::DrawMark mark = screen_.drawMark();
+  const bool drawing = mark != drawMarkAtLastPoll_;
+  drawMarkAtLastPoll_ = mark;
+  if (code.empty() && !drawing) backend_.idle(kIdlePollSeconds);
   return code;
 }
 

@@ -6,6 +6,24 @@
 
 namespace xuhopsi {
 
+TextScreen::ShownCursor TextScreen::shownCursorLocked() const {
+  return {state_.cursorVisible, state_.cursorRow, state_.cursorColumn};
+}
+
+void TextScreen::settleLocked(const ShownCursor& before) {
+  const bool cursorMoved = state_.cursorRow != before.row || state_.cursorColumn != before.column;
+  const bool cursorChanged =
+      state_.cursorVisible != before.visible || (state_.cursorVisible && cursorMoved);
+  if (cellsChanged_ || cursorChanged) ++state_.version;
+  cellsChanged_ = false;
+}
+
+void TextScreen::putLocked(std::size_t index, Cell cell) {
+  if (state_.cells[index] == cell) return;
+  state_.cells[index] = cell;
+  cellsChanged_ = true;
+}
+
 std::uint8_t TextScreen::attributeLocked() const {
   const int blink = foreground_ >= 16 ? 1 : 0;
   return static_cast<std::uint8_t>((foreground_ & 15) | (background_ & 7) << 4 | blink << 7);
@@ -29,10 +47,11 @@ int TextScreen::background() const {
 
 void TextScreen::setCursor(int row, int column) {
   std::lock_guard lock(mutex_);
+  const ShownCursor before = shownCursorLocked();
   state_.cursorRow = row;
   state_.cursorColumn = column;
   pending_ = false;
-  ++state_.version;
+  settleLocked(before);
 }
 
 int TextScreen::cursorRow() const {
@@ -57,6 +76,7 @@ TextScreen::CursorState TextScreen::cursorState() const {
 
 void TextScreen::takeBack(const CursorState& before, const CursorState& after) {
   std::lock_guard lock(mutex_);
+  const ShownCursor shown = shownCursorLocked();
   const auto rowNow = [&](const CursorState& at) {
     const bool inRegion = at.row >= scrollTop_ && at.row <= scrollBottom_;
     return inRegion ? at.row - static_cast<int>(scrolls_ - at.scrolls) : at.row;
@@ -65,12 +85,12 @@ void TextScreen::takeBack(const CursorState& before, const CursorState& after) {
   const int row = rowNow(after);
   const int column = after.pending ? kColumns : after.column - 1;
   if (row >= 1 && column >= 1)
-    state_.cells[static_cast<std::size_t>((row - 1) * kColumns + (column - 1))] =
-        Cell{32, attributeLocked()};
+    putLocked(static_cast<std::size_t>((row - 1) * kColumns + (column - 1)),
+              Cell{32, attributeLocked()});
   state_.cursorRow = std::max(rowNow(before), 1);
   state_.cursorColumn = before.column;
   pending_ = before.pending;
-  ++state_.version;
+  settleLocked(shown);
 }
 
 void TextScreen::lineBreakLocked() {
@@ -83,14 +103,23 @@ void TextScreen::lineBreakLocked() {
   }
   Cell* const top = &state_.cells[static_cast<std::size_t>((scrollTop_ - 1) * kColumns)];
   Cell* const bottom = &state_.cells[static_cast<std::size_t>((scrollBottom_ - 1) * kColumns)];
+  const Cell blank{32, attributeLocked()};
+  // A region that holds the same row throughout, ending in blanks, looks the same scrolled.
+  if (!std::equal(top + kColumns, bottom + kColumns, top) ||
+      std::any_of(bottom, bottom + kColumns, [&](const Cell& c) { return c != blank; }))
+    cellsChanged_ = true;
   std::copy(top + kColumns, bottom + kColumns, top);
-  std::fill(bottom, bottom + kColumns, Cell{32, attributeLocked()});
+  std::fill(bottom, bottom + kColumns, blank);
   ++scrolls_;
   state_.cursorRow = scrollBottom_;
 }
 
 void TextScreen::clearLocked() {
-  state_.cells.fill(Cell{32, attributeLocked()});
+  const Cell blank{32, attributeLocked()};
+  if (std::any_of(state_.cells.begin(), state_.cells.end(),
+                  [&](const Cell& c) { return c != blank; }))
+    cellsChanged_ = true;
+  state_.cells.fill(blank);
   state_.cursorRow = 1;
   state_.cursorColumn = 1;
 }
@@ -98,7 +127,7 @@ void TextScreen::clearLocked() {
 void TextScreen::print(std::string_view bytes, bool lineBreak, bool fitRule,
                        const std::function<void()>& beep) {
   std::unique_lock lock(mutex_);
-  ++state_.version;
+  ShownCursor before = shownCursorLocked();
   if (fitRule && state_.cursorColumn != 1 && !pending_ &&
       static_cast<std::size_t>(state_.cursorColumn - 1) + bytes.size() > kColumns)
     lineBreakLocked();
@@ -117,8 +146,9 @@ void TextScreen::print(std::string_view bytes, bool lineBreak, bool fitRule,
       lineBreakLocked();
       atRowEnd = false;
     }
-    state_.cells[static_cast<std::size_t>((state_.cursorRow - 1) * kColumns +
-                                          (state_.cursorColumn - 1))] = Cell{code, attribute};
+    putLocked(
+        static_cast<std::size_t>((state_.cursorRow - 1) * kColumns + (state_.cursorColumn - 1)),
+        Cell{code, attribute});
     if (state_.cursorColumn < kColumns)
       ++state_.cursorColumn;
     else
@@ -149,10 +179,11 @@ void TextScreen::print(std::string_view bytes, bool lineBreak, bool fitRule,
     switch (code) {
       case control::kBell:
         if (beep) {
+          settleLocked(before);  // what stands so far shows while the beep sounds
           lock.unlock();
           beep();
           lock.lock();
-          ++state_.version;
+          before = shownCursorLocked();
         }
         break;
       case control::kLineFeed:
@@ -197,12 +228,14 @@ void TextScreen::print(std::string_view bytes, bool lineBreak, bool fitRule,
     lineBreakLocked();
   else if (atRowEnd)
     pending_ = true;
+  settleLocked(before);
 }
 
 void TextScreen::clear() {
   std::lock_guard lock(mutex_);
+  const ShownCursor before = shownCursorLocked();
   clearLocked();
-  ++state_.version;
+  settleLocked(before);
 }
 
 int TextScreen::read(int row, int column) const {
@@ -223,14 +256,19 @@ void TextScreen::setScrollRegion(int top, int bottom) {
 
 void TextScreen::setCursorVisible(bool visible) {
   std::lock_guard lock(mutex_);
-  if (state_.cursorVisible == visible) return;
+  const ShownCursor before = shownCursorLocked();
   state_.cursorVisible = visible;
-  ++state_.version;
+  settleLocked(before);
 }
 
 std::uint64_t TextScreen::version() const {
   std::lock_guard lock(mutex_);
   return state_.version;
+}
+
+TextScreen::DrawMark TextScreen::drawMark() const {
+  std::lock_guard lock(mutex_);
+  return {state_.version, state_.cursorRow, state_.cursorColumn};
 }
 
 ScreenPicture TextScreen::picture() const {

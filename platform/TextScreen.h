@@ -16,8 +16,9 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
-// What a presentation needs: the cells, the text cursor, and a counter that changes
-// with every change of them, so that an unchanged screen need not be drawn again.
+// What a presentation needs: the cells, the text cursor, and a counter that rises with
+// every change that shows (a cell, or the cursor while it is shown), so that a screen
+// printed over with what it already holds need not be drawn again.
 struct ScreenPicture {
   static constexpr int kRows = 25;
   static constexpr int kColumns = 80;
@@ -84,7 +85,27 @@ class TextScreen {
   // The picture's version without copying the cells.
   std::uint64_t version() const;
 
+  // What tells whether the program has drawn between two looks: the version, and where
+  // the cursor stands (printing blanks over blanks changes no cell but moves it on).
+  struct DrawMark {
+    std::uint64_t version = 0;
+    int cursorRow = 1;
+    int cursorColumn = 1;
+    bool operator==(const DrawMark&) const = default;
+  };
+  DrawMark drawMark() const;
+
  private:
+  // The cursor as a picture shows it, to tell afterwards whether a change showed.
+  struct ShownCursor {
+    bool visible;
+    int row;
+    int column;
+  };
+  ShownCursor shownCursorLocked() const;
+  // Ends a change: the version rises when a cell or the shown cursor differs.
+  void settleLocked(const ShownCursor& before);
+  void putLocked(std::size_t index, Cell cell);
   std::uint8_t attributeLocked() const;
   void lineBreakLocked();
   void clearLocked();
@@ -97,6 +118,7 @@ class TextScreen {
   int scrollTop_ = 1;
   int scrollBottom_ = 24;
   std::uint64_t scrolls_ = 0;
+  bool cellsChanged_ = false;  // by the change under way
 };
 
 }  // namespace xuhopsi

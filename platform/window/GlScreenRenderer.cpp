@@ -160,11 +160,12 @@ void GlScreenRenderer::stop() {
   glDeleteProgram(program_);
 }
 
-bool GlScreenRenderer::upToDate(const ScreenPicture& picture, BlinkPhase phase) const {
-  if (!drawnBefore_ || picture.version != drawn_.version) return false;
+bool GlScreenRenderer::upToDate(std::uint64_t version, BlinkPhase phase) const {
+  if (!drawnBefore_ || version != drawn_.version) return false;
+  // The same version: the same cursor visibility as drawn.
   const bool textBlinkTurned = drawn_.anyBlink && phase.textVisible != drawn_.phase.textVisible;
   const bool cursorBlinkTurned =
-      picture.cursorVisible && phase.cursorVisible != drawn_.phase.cursorVisible;
+      drawn_.cursorVisible && phase.cursorVisible != drawn_.phase.cursorVisible;
   return !textBlinkTurned && !cursorBlinkTurned;
 }
 

@@ -30,9 +30,14 @@ class GlScreenRenderer {
   // `anyBlink`: whether a cell of `texels` blinks.
   void draw(const CellTexels& texels, bool anyBlink, const ScreenPicture& picture,
             BlinkPhase phase);
-  // Whether what was drawn last still shows `picture` in `phase`: the same screen version,
-  // and no blink that shows on it has turned.
-  bool upToDate(const ScreenPicture& picture, BlinkPhase phase) const;
+  // Whether what was drawn last still shows the picture of `version` in `phase`: the same
+  // version, and no blink that shows on it has turned.
+  bool upToDate(std::uint64_t version, BlinkPhase phase) const;
+  // What was drawn last: its version, and whether blinking text or the cursor shows on it.
+  bool drawnBefore() const { return drawnBefore_; }
+  std::uint64_t drawnVersion() const { return drawn_.version; }
+  bool textBlinks() const { return drawn_.anyBlink; }
+  bool cursorShown() const { return drawn_.cursorVisible; }
   // Puts the drawn screen into the window's back buffer, scaled to its size.
   void show(int windowWidth, int windowHeight);
 

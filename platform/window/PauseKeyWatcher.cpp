@@ -17,6 +17,8 @@ bool PauseKeyWatcher::watch(unsigned long window) {
   return true;
 }
 
+int PauseKeyWatcher::connection() const { return display_ ? ConnectionNumber(display_) : -1; }
+
 PauseKeyWatcher::Event PauseKeyWatcher::poll() {
   if (!display_) return Event::NoKey;
   Event seen = Event::NoKey;

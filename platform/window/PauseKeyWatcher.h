@@ -19,6 +19,8 @@ class PauseKeyWatcher {
   bool watch(unsigned long window);
   // The next Pause or Break press seen, without waiting.
   Event poll();
+  // The X connection's descriptor, readable when a press may be waiting; -1 without one.
+  int connection() const;
 
  private:
   _XDisplay* display_ = nullptr;

@@ -8,6 +8,8 @@ namespace xuhopsi {
 TonePlayer::~TonePlayer() { close(); }
 
 bool TonePlayer::open() {
+  // SIGINT and SIGTERM are the window's to handle; SDL would only queue a quit event.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   subsystemStarted_ = true;
   SDL_AudioSpec wanted{};

@@ -3,25 +3,39 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <mutex>
 
 #include "platform/Backend.h"
+#include "platform/TextScreen.h"
 #include "platform/window/TonePlayer.h"
+#include "platform/window/WindowWake.h"
 
 namespace xuhopsi {
 
-// The backend of the real program: the real clock, the SDL tone queue and message box.
-// Key presses come from the window thread straight into the key buffer; the window
-// thread also holds the program (Pause) by blocking it in its sleeps and key looks.
+// The backend of the real program.
+// Implements: the real clock; sleeps that the window thread can cut short; idle time
+// slept in pieces that a key going down ends; the SDL tone queue and message box; handing
+// the text screen to the window thread whenever the program looks at the keys or waits
+// (the moments at which a pass or a drawing is complete); holding the program (Pause) and
+// ending it at its next key look or wait (SIGINT, SIGTERM).
+// Cannot: deliver keys itself (the window thread puts them into the key buffer), or end
+// the program while it runs without looking at the keys or waiting.
 class WindowBackend : public Backend {
  public:
+  explicit WindowBackend(const WindowWake& wake) : wake_(wake) {}
+
   // --- program thread ---
   // Opens the sound device (SDL's audio subsystem only); silent when there is none.
   void startSound() { tones_.open(); }
   void stopSound() { tones_.close(); }
+  // The screen that the window shows; offered at every key look and wait from then on.
+  void showScreen(const TextScreen& screen) { screen_ = &screen; }
 
   double nowSeconds() override;
   void sleepSeconds(double seconds) override;
+  void idle(double seconds) override;
   void deliverKeys(KeyBuffer& keys) override;
   void queueTone(double frequencyHz, double seconds) override;
   double queuedSeconds() override;
@@ -29,21 +43,45 @@ class WindowBackend : public Backend {
   void showCritical(const std::string& title, const std::string& text) override;
 
   // --- window thread ---
+  // The screen version the program last offered: the window draws when it is newer than
+  // what it drew.
+  std::uint64_t offeredVersion() const { return offered_.load(); }
+  // A key code went into the key buffer: it ends an idle sleep.
+  void keyArrived();
   void hold();
   void release();
   bool held() const;
   // While an error box is open the window takes no keys.
   bool boxOpen() const { return boxOpen_.load(); }
+  // The program ends (ProgramEnd) at its next key look or wait. If an error box is open,
+  // that would be only when the user answers it: `endDuringBox` then runs at once, with
+  // the program held where the box returns.
+  void requestEnd(const std::function<void()>& endDuringBox);
 
  private:
-  void waitWhileHeld();
+  // Throws ProgramEnd once the end is requested; otherwise waits while held.
+  void passGate();
+  void offerScreen();
+  void showingBox(bool open);
 
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  // Idle time is slept in pieces of at least this, which keeps a program that polls for
+  // keys at a few hundred wake-ups a second.
+  static constexpr double kIdleSleepSeconds = 0.005;
+
+  const WindowWake& wake_;
+  const TextScreen* screen_ = nullptr;
+  std::atomic<std::uint64_t> offered_{0};
+  double idleOwed_ = 0;  // idle time not slept yet
+  std::atomic<std::uint64_t> keysArrived_{0};
   TonePlayer tones_;
+  // The gate: held and end, changed under gateMutex_ (read without it too); the box
+  // opens and closes under it, so that an end never meets a box half open.
+  mutable std::mutex gateMutex_;
+  std::condition_variable gateChanged_;
+  std::atomic<bool> held_{false};
+  std::atomic<bool> endRequested_{false};
   std::atomic<bool> boxOpen_{false};
-  mutable std::mutex holdMutex_;
-  std::condition_variable holdChanged_;
-  std::atomic<bool> held_{false};  // changed under holdMutex_, read without it too
 };
 
 }  // namespace xuhopsi

@@ -5,10 +5,12 @@
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/prctl.h>
 #include <time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -24,10 +26,13 @@
 #include <thread>
 
 #include "platform/ProgramEnd.h"
+#include "platform/window/EndSignals.h"
+#include "platform/window/FramePacing.h"
 #include "platform/window/GlScreenRenderer.h"
 #include "platform/window/KeyTranslation.h"
 #include "platform/window/PauseKeyWatcher.h"
 #include "platform/window/WindowBackend.h"
+#include "platform/window/WindowWake.h"
 
 namespace xuhopsi {
 
@@ -35,7 +40,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr unsigned kFramePeriodMilliseconds = 33;
+// With a picture source (test probes) the window looks at it this often.
+constexpr double kSourceLookSeconds = 1.0 / 30;
+// The longest sleep of the window thread: it then looks at the screen even though the
+// program has not offered it.
+constexpr double kLongestSleepSeconds = 0.25;
+// After an end signal the program has this long to end by itself.
+constexpr double kEndGraceSeconds = 3;
 // Blink half periods of the text mode: the cursor twice as fast as blinking text.
 constexpr long long kTextBlinkMilliseconds = 457;
 constexpr long long kCursorBlinkMilliseconds = 229;
@@ -48,17 +59,20 @@ double processCpuSeconds() {
 
 // Everything the window thread's callbacks reach; freeglut callbacks carry no pointer.
 struct WindowSession {
-  WindowBackend backend;
+  WindowWake wake;
+  WindowBackend backend{wake};
   std::unique_ptr<Platform> platform;
   GlScreenRenderer renderer;
-  bool rendererStarted = false;
   PauseKeyWatcher pauseKeys;
+  FramePacing pacing;
   WindowOptions options;
   Clock::time_point start = Clock::now();
 
   CellTexels texels{};
   int width = kScreenWidth;
   int height = kScreenHeight;
+  double nextLookAt = 0;   // the next look at the screen that nobody asked for
+  double endAskedAt = -1;  // when an end signal asked the program to end
 
   std::atomic<bool> programDone{false};
   int exitCode = 0;
@@ -72,21 +86,43 @@ WindowSession* session = nullptr;
   std::_Exit(0);
 }
 
-BlinkPhase phaseNow() {
-  const auto ms =
-      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - session->start).count();
+double secondsNow() {
+  const std::chrono::duration<double> since = Clock::now() - session->start;
+  return since.count();
+}
+
+BlinkPhase phaseAt(double seconds) {
+  const auto ms = static_cast<long long>(seconds * 1000);
   return {(ms / kTextBlinkMilliseconds) % 2 == 0, (ms / kCursorBlinkMilliseconds) % 2 == 0};
+}
+
+// Seconds from `seconds` to the next turn of a blink that shows on the drawn screen.
+double untilBlinkTurns(double seconds) {
+  const auto ms = static_cast<long long>(seconds * 1000);
+  long long next = -1;
+  const auto consider = [&](long long half) {
+    const long long turn = (ms / half + 1) * half;
+    if (next < 0 || turn < next) next = turn;
+  };
+  if (session->renderer.textBlinks()) consider(kTextBlinkMilliseconds);
+  if (session->renderer.cursorShown()) consider(kCursorBlinkMilliseconds);
+  return next < 0 ? kLongestSleepSeconds : static_cast<double>(next) / 1000 - seconds;
 }
 
 // Draws the screen when its picture or a blink that shows on it changed; shows it when
 // drawn or when the window needs it (expose).
 void present(bool windowNeedsIt) {
+  const double now = secondsNow();
+  const BlinkPhase phase = phaseAt(now);
+  const bool fromSource = static_cast<bool>(session->options.pictureSource);
+  // An unchanged screen costs a version look and nothing more.
+  if (!windowNeedsIt && !fromSource &&
+      session->renderer.upToDate(session->platform->screen().version(), phase))
+    return;
   const double cpuBefore = session->options.onPresent ? processCpuSeconds() : 0;
-  const ScreenPicture picture = session->options.pictureSource
-                                    ? session->options.pictureSource()
-                                    : session->platform->screen().picture();
-  const BlinkPhase phase = phaseNow();
-  const bool changed = !session->renderer.upToDate(picture, phase);
+  const ScreenPicture picture =
+      fromSource ? session->options.pictureSource() : session->platform->screen().picture();
+  const bool changed = !session->renderer.upToDate(picture.version, phase);
   if (changed) {
     const bool anyBlink = cellTexelsOf(picture, session->texels);
     session->renderer.draw(session->texels, anyBlink, picture, phase);
@@ -94,12 +130,33 @@ void present(bool windowNeedsIt) {
   if (changed || windowNeedsIt) {
     session->renderer.show(session->width, session->height);
     glutSwapBuffers();
+    session->pacing.shown(now);
   }
   if (session->options.onPresent) {
     const std::chrono::duration<double> at = Clock::now() - session->start;
-    session->options.onPresent(
-        {at.count(), processCpuSeconds() - cpuBefore, changed || windowNeedsIt, picture.version});
+    session->options.onPresent({at.count(), processCpuSeconds() - cpuBefore,
+                                changed || windowNeedsIt, picture.version, &picture});
   }
+}
+
+// Presents a frame when one is due: the program has offered a newer picture, a blink that
+// shows has turned, or a look is due. Gives the seconds the window thread may sleep.
+double presentWhenDue() {
+  const double now = secondsNow();
+  GlScreenRenderer& renderer = session->renderer;
+  const bool fromSource = static_cast<bool>(session->options.pictureSource);
+  const bool lookDue = now >= session->nextLookAt;
+  const bool offered = !fromSource && session->backend.offeredVersion() > renderer.drawnVersion();
+  const bool blinkTurned =
+      renderer.drawnBefore() && !renderer.upToDate(renderer.drawnVersion(), phaseAt(now));
+  if (lookDue || offered || blinkTurned) {
+    const double frameAt = session->pacing.nextFrameAt();
+    if (now < frameAt) return frameAt - now;
+    present(false);
+    if (lookDue)
+      session->nextLookAt = now + (fromSource ? kSourceLookSeconds : kLongestSleepSeconds);
+  }
+  return std::min(session->nextLookAt - now, untilBlinkTurns(now));
 }
 
 void onKeyAction(const KeyAction& action) {
@@ -110,17 +167,25 @@ void onKeyAction(const KeyAction& action) {
   }
   if (session->backend.boxOpen()) return;
   KeyBuffer& keys = session->platform->keys();
-  if (action.kind == KeyAction::Kind::Code) keys.press(action.code);
+  if (action.kind == KeyAction::Kind::Code) {
+    keys.press(action.code);
+    session->backend.keyArrived();
+    if (session->options.onKey) session->options.onKey(action.code);
+  }
   if (action.kind == KeyAction::Kind::WithoutCode) keys.pressWithoutCode();
 }
 
-void onCharacterKey(unsigned char character, int, int) {
-  onKeyAction(characterKeyAction(character));
+KeyModifiers modifiersHeld() {
+  const int held = glutGetModifiers();
+  return {(held & GLUT_ACTIVE_SHIFT) != 0, (held & GLUT_ACTIVE_CTRL) != 0,
+          (held & GLUT_ACTIVE_ALT) != 0};
 }
 
-void onSpecialKey(int key, int, int) {
-  onKeyAction(specialKeyAction(key, (glutGetModifiers() & GLUT_ACTIVE_ALT) != 0));
+void onCharacterKey(unsigned char character, int, int) {
+  onKeyAction(characterKeyAction(character, modifiersHeld()));
 }
+
+void onSpecialKey(int key, int, int) { onKeyAction(specialKeyAction(key, modifiersHeld())); }
 
 void onDisplay() { present(true); }
 
@@ -137,7 +202,7 @@ void onClose() {
 
 // The error box forks a process that still runs library code (the allocator, the locale)
 // before it shows itself. So that no lock of the window thread's is copied into it held,
-// the window thread waits between frames while a fork is made.
+// the window thread, woken for it, waits between frames while a fork is made.
 struct ForkQuiet {
   std::mutex mutex;
   std::condition_variable changed;
@@ -152,6 +217,7 @@ void beforeFork() {
   if (!forkQuiet.loopRunning || std::this_thread::get_id() == forkQuiet.windowThread) return;
   std::unique_lock lock(forkQuiet.mutex);
   forkQuiet.requested = true;
+  session->wake.wake();
   forkQuiet.changed.wait_for(lock, std::chrono::milliseconds(200),
                              [] { return forkQuiet.waiting; });
 }
@@ -180,13 +246,7 @@ void waitWhileForking() {
   forkQuiet.waiting = false;
 }
 
-void onTimer(int) {
-  waitWhileForking();
-  if (session->programDone) {
-    session->renderer.stop();  // while the GL context still exists
-    glutLeaveMainLoop();
-    return;
-  }
+void watchPauseKeys() {
   switch (session->pauseKeys.poll()) {
     case PauseKeyWatcher::Event::BreakKey:
       endAtOnce();
@@ -196,8 +256,58 @@ void onTimer(int) {
     case PauseKeyWatcher::Event::NoKey:
       break;
   }
-  present(false);
-  glutTimerFunc(kFramePeriodMilliseconds, onTimer, 0);
+}
+
+// An end signal makes the program end at its next key look or wait, through its normal
+// end; gives the seconds until the grace runs out, after which it ends at once.
+double watchEndSignals() {
+  if (!endSignalled()) return kLongestSleepSeconds;
+  const double now = secondsNow();
+  if (session->endAskedAt < 0) {
+    session->endAskedAt = now;
+    // With an error box open the program would end only when the user answers it; it
+    // waits where the box returns while its files are closed here.
+    session->backend.requestEnd([] {
+      session->platform->files().closeAll();
+      endAtOnce();
+    });
+  }
+  const double left = session->endAskedAt + kEndGraceSeconds - now;
+  if (left <= 0) endAtOnce();
+  return left;
+}
+
+// Sleeps until an X event (freeglut's connection or the Pause key watcher's), a wake, or
+// `seconds` have passed.
+void sleepForEvents(int windowConnection, double seconds) {
+  pollfd watched[3] = {{windowConnection, POLLIN, 0}, {session->wake.fd(), POLLIN, 0}, {}};
+  nfds_t count = 2;
+  if (const int pauseConnection = session->pauseKeys.connection(); pauseConnection >= 0)
+    watched[count++] = {pauseConnection, POLLIN, 0};
+  const double wait = std::max(seconds, 0.0);
+  const auto whole = static_cast<time_t>(wait);
+  const timespec timeout{whole, static_cast<long>((wait - static_cast<double>(whole)) * 1e9)};
+  ppoll(watched, count, &timeout, nullptr);
+  session->wake.drain();
+}
+
+// The window thread's loop in place of glutMainLoop, which can only sleep until its next
+// timer: this one also wakes when the program offers a new picture.
+void runWindowLoop() {
+  Display* const display = glXGetCurrentDisplay();
+  const int connection = ConnectionNumber(display);
+  for (;;) {
+    glutMainLoopEvent();
+    waitWhileForking();
+    if (session->programDone) {
+      session->renderer.stop();  // while the GL context still exists
+      return;
+    }
+    watchPauseKeys();
+    const double sleep = std::min(presentWhenDue(), watchEndSignals());
+    if (XPending(display) > 0) continue;  // read already, so the connection stays quiet
+    sleepForEvents(connection, sleep);
+  }
 }
 
 Platform::Settings settingsFor(int argc, char** argv) {
@@ -234,8 +344,12 @@ void runProgram(const std::function<void(Platform&)>& program) {
     std::fprintf(stderr, "xuhopsi: %s\n", failure.what());
     session->exitCode = 1;
   }
+  // The files of every end are closed here, an end signal's among them; the write-back
+  // of each is whole or not at all.
+  platform.files().closeAll();
   backend.stopSound();
   session->programDone = true;
+  session->wake.wake();
 }
 
 }  // namespace
@@ -257,6 +371,7 @@ int runInWindow(int argc, char** argv, const std::function<void(Platform&)>& pro
   session = owned.get();
   session->options = options;
   session->platform = std::make_unique<Platform>(session->backend, settingsFor(argc, argv));
+  session->backend.showScreen(session->platform->screen());
 
   // Mesa's software renderer spreads even a few rows over all cores, which costs more
   // than it saves here; a user's own setting stays.
@@ -294,7 +409,7 @@ int runInWindow(int argc, char** argv, const std::function<void(Platform&)>& pro
   glutKeyboardFunc(onCharacterKey);
   glutSpecialFunc(onSpecialKey);
   glutCloseFunc(onClose);
-  glutTimerFunc(kFramePeriodMilliseconds, onTimer, 0);
+  catchEndSignals(session->wake);
 
   static const bool forkHandlersSet =
       pthread_atfork(beforeFork, afterForkInParent, inForkedChild) == 0;
@@ -302,9 +417,11 @@ int runInWindow(int argc, char** argv, const std::function<void(Platform&)>& pro
   forkQuiet.windowThread = std::this_thread::get_id();
   forkQuiet.loopRunning = true;
   std::thread programThread(runProgram, std::cref(program));
-  glutMainLoop();
+  runWindowLoop();
   forkQuiet.loopRunning = false;
   programThread.join();
+  glutExit();  // takes the window down
+  stopWakingOnEndSignals();
   const int exitCode = session->exitCode;
   owned.reset();
   session = nullptr;

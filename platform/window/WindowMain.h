@@ -13,11 +13,14 @@ struct PresentReport {
   double cpuSeconds = 0;  // processor time of the whole process spent in it
   bool drawn = false;     // false: the picture had not changed and nothing was drawn
   std::uint64_t version = 0;
+  const ScreenPicture* picture = nullptr;  // what the frame shows, during the call only
 };
 
 struct WindowOptions {
   // Called on the window thread after every presentation.
   std::function<void(const PresentReport&)> onPresent;
+  // Called on the window thread when a key code has gone into the key buffer.
+  std::function<void(const KeyCode&)> onKey;
   // Where the pictures come from in place of the platform's text screen (test probes
   // that show cells no print can make).
   std::function<ScreenPicture()> pictureSource;

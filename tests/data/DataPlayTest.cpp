@@ -113,6 +113,39 @@ TEST_F(ShippedGame, TheDemoCollectsOnLevelOneAndEndsByItsDollar) {
   EXPECT_TRUE(backend.errorBoxes.empty());
 }
 
+// A person can follow the demo: its player walks at most about eight columns in any
+// second, and it still jumps over the pit and climbs the ladder to the diamond on the block.
+TEST_F(ShippedGame, TheDemoPlayerMovesSlowlyEnoughToFollow) {
+  v().MODUSDATEI = "";
+  ASSERT_EQ(runSection(game(), Section::GameStart), Section::LevelLoad);
+  ASSERT_EQ(runSection(game(), Section::LevelLoad), Section::GameLoop);
+  struct Seen {
+    double at;
+    float row, column;
+  };
+  std::vector<Seen> seen;
+  backend.onKeyLook = [&] {
+    if (seen.empty() || seen.back().row != v().MY || seen.back().column != v().MX)
+      seen.push_back({backend.nowSeconds(), v().MY, v().MX});
+  };
+  Section next{};
+  ASSERT_TRUE(playUntilHandOver(600, next)) << where();
+  EXPECT_EQ(next, Section::TitleScreen);
+  bool jumpedOverThePit = false, climbedToTheTop = false;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    jumpedOverThePit |= seen[i].column >= 25 && seen[i].column <= 27 && seen[i].row < 12;
+    climbedToTheTop |= seen[i].column == 44 && seen[i].row == 6;  // the ladder is column 43
+    float columns = 0;
+    for (std::size_t j = i + 1; j < seen.size() && seen[j].at < seen[i].at + 1; ++j)
+      columns += std::abs(seen[j].column - seen[j - 1].column);
+    EXPECT_LE(columns, 8) << "in the second from " << seen[i].at << " s";
+  }
+  EXPECT_TRUE(jumpedOverThePit);
+  EXPECT_TRUE(climbedToTheTop);
+  EXPECT_EQ(chirps(), 4);  // both hearts and both diamonds
+  EXPECT_GT(seen.back().column, 70);
+}
+
 // After the last life the end screen is the play field: the player walks from the start
 // cell into its pit, and the next game over restarts the program.
 TEST_F(ShippedGame, TheEndScreenIsPlayedFromTheStartCellIntoItsPit) {

@@ -93,6 +93,15 @@ TEST_F(TitleScreen, TickerWaitsThirtyMillisecondsAfterEachCharacter) {
   EXPECT_NE(cell(21, 70).code, 'E');
 }
 
+// The slide steps of a character follow each other without a pause; only the 30 ms after
+// each character (and one idle poll's pause once it stands) make the ticker's time.
+TEST_F(TitleScreen, TickerEndsByItselfInAboutTwoSeconds) {
+  launch();
+  runFromStartUntil(64 * (0.030 + Platform::kIdlePollSeconds) + 0.01);
+  EXPECT_EQ(text(21, 7, 71), kPrompt + " ");
+  EXPECT_EQ(v().MEPOS, 71);
+}
+
 TEST_F(TitleScreen, KeyDuringTheTickerCompletesItAndIsThrownAway) {
   launch();
   backend.pressAt(0, scanKey(scan::kLeft));

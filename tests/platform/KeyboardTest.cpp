@@ -15,6 +15,28 @@ TEST_F(Keyboard, PollTakesTheOldestAndIdlesWhenEmpty) {
   EXPECT_DOUBLE_EQ(backend_.nowSeconds(), Platform::kIdlePollSeconds);
 }
 
+// A loop that polls while it draws (the title ticker) runs at full speed; one that only
+// waits for a key, or prints what the screen already holds, gives up the processor.
+TEST_F(Keyboard, EmptyPollPausesOnlyWhenNothingWasDrawnSinceThePollBefore) {
+  platform_.print("a");
+  EXPECT_EQ(platform_.keyPoll(), "");
+  EXPECT_EQ(backend_.nowSeconds(), 0);
+  EXPECT_EQ(platform_.keyPoll(), "");
+  EXPECT_DOUBLE_EQ(backend_.nowSeconds(), Platform::kIdlePollSeconds);
+  platform_.setCursor(1, 1);
+  platform_.print("a");
+  EXPECT_EQ(platform_.keyPoll(), "");
+  EXPECT_DOUBLE_EQ(backend_.nowSeconds(), 2 * Platform::kIdlePollSeconds);
+  platform_.print(" ");  // a blank over a blank: the cursor moves on all the same
+  EXPECT_EQ(platform_.keyPoll(), "");
+  EXPECT_DOUBLE_EQ(backend_.nowSeconds(), 2 * Platform::kIdlePollSeconds);
+  platform_.print("b");
+  backend_.pressAt(0, charKey('x'));
+  EXPECT_EQ(platform_.keyPoll(), "x");
+  EXPECT_EQ(platform_.keyPoll(), "");  // the change was seen by the poll before
+  EXPECT_DOUBLE_EQ(backend_.nowSeconds(), 3 * Platform::kIdlePollSeconds);
+}
+
 TEST_F(Keyboard, SixteenthWaitingKeyIsLost) {
   backend_.typeTextAt(0, 0, "0123456789abcdefg");
   std::string got;

@@ -223,13 +223,15 @@ TEST_F(Screen, GraphicCodesAreWritten) {
   EXPECT_EQ(screen().read(1, 5), 255);
 }
 
-TEST_F(Screen, PictureVersionFollowsEveryChange) {
+// The version tells a presentation whether to draw again: it rises with every change that
+// shows, and a game that prints the player into the cell that holds it changes nothing.
+TEST_F(Screen, PictureVersionFollowsEveryChangeThatShows) {
   const auto v0 = screen().picture().version;
   platform_.print("a");
   const auto v1 = screen().version();
   EXPECT_NE(v1, v0);
   platform_.setCursor(2, 2);
-  EXPECT_NE(screen().version(), v1);
+  EXPECT_EQ(screen().version(), v1);  // the cursor is not shown
   const auto v2 = screen().version();
   screen().setCursorVisible(true);
   EXPECT_NE(screen().version(), v2);
@@ -238,6 +240,41 @@ TEST_F(Screen, PictureVersionFollowsEveryChange) {
   EXPECT_EQ(p.at(1, 1).code, 'a');
   EXPECT_EQ(p.cursorRow, 2);
   EXPECT_EQ(p.version, screen().version());
+  const auto v3 = screen().version();
+  platform_.setCursor(3, 3);  // a shown cursor that moves
+  const auto v4 = screen().version();
+  EXPECT_NE(v4, v3);
+  screen().setCursorVisible(false);
+  EXPECT_NE(screen().version(), v4);
+}
+
+TEST_F(Screen, ReprintingWhatTheScreenHoldsLeavesTheVersion) {
+  platform_.setColours(12, 0);
+  platform_.setCursor(12, 2);
+  platform_.print("\x02");
+  const auto before = screen().version();
+  for (int pass = 0; pass < 3; ++pass) {
+    platform_.setColours(12, 0);
+    platform_.setCursor(12, 2);
+    platform_.print("\x02");
+    platform_.setColours(14, 0);
+  }
+  EXPECT_EQ(screen().version(), before);
+  platform_.setColours(14, 0);
+  platform_.setCursor(12, 2);
+  platform_.print("\x02");  // the same code in another colour shows
+  EXPECT_NE(screen().version(), before);
+
+  platform_.setColours(7, 0);
+  platform_.clearScreen();
+  const auto cleared = screen().version();
+  platform_.clearScreen();
+  platform_.setCursor(24, 1);
+  platform_.print("", true);  // scrolls a region of blanks
+  EXPECT_EQ(screen().version(), cleared);
+  platform_.setColours(7, 1);
+  platform_.print("", true);  // the new last row's blanks take another background
+  EXPECT_NE(screen().version(), cleared);
 }
 
 TEST_F(Screen, PicturesWhilePrinting) {

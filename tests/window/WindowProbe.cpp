@@ -11,6 +11,9 @@
 //   tone          a 440 Hz tone of one second, a pause, then 440 Hz and 880 Hz half a
 //                 second each; ends when they have played
 //   still         the screen unchanged until the window closes
+//   save [box]    writes "new bytes" to SAVED.TXT of its folder, which holds them once
+//                 the file is closed; prints "written", then polls keys for ever (with
+//                 "box": shows an error box instead, which it never leaves)
 #include <cstdio>
 #include <mutex>
 #include <new>
@@ -118,6 +121,14 @@ void askTwice(Platform& platform) {
   say("went on");
 }
 
+void saveThenWait(Platform& platform, bool box) {
+  platform.openFile("SAVED.TXT", FileMode::Output, 1);
+  platform.writeLine(1, "new bytes");
+  say("written");
+  if (box) platform.runtimeError(5);
+  for (;;) platform.keyPoll();
+}
+
 void playTones(Platform& platform) {
   Backend& backend = platform.backend();
   const auto playOut = [&] {
@@ -150,6 +161,7 @@ int main(int argc, char** argv) {
         if (mode == "box") askTwice(platform);
         if (mode == "memory") throw std::bad_alloc();
         if (mode == "tone") playTones(platform);
+        if (mode == "save") saveThenWait(platform, folder == "box");
         say("ready");
         for (;;) platform.backend().sleepSeconds(1);
       },

@@ -51,9 +51,5 @@ box=$(wait_for_window "$first")
 "$CLOSE_WINDOW" "$window"
 wait_probe_end
 [[ $probe_code == 0 ]] || fail "closing the window under the box gave exit code $probe_code"
-for _ in $(seq 50); do
-  [[ -z $(window_named "$first") ]] && break
-  sleep 0.1
-done
-[[ -z $(window_named "$first") ]] || fail "the box stayed after the program ended"
+expect_window_gone "$first" "the box stayed after the program ended"
 echo "closing the window under the box ends with 0 and takes the box away"

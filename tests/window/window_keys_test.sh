@@ -1,5 +1,5 @@
-# Keys typed in the window arrive as their key codes; a function-key text replaces its
-# key's code; Shift and Ctrl alone count as presses without a code; a held key repeats;
+# Keys typed in the window arrive as their key codes; Alt, Ctrl and Shift combinations as
+# codes of their own; a function-key text replaces its key's code; Shift and Ctrl alone count as presses without a code; a held key repeats;
 # Pause holds the program until the next key, which goes nowhere; Ctrl+Break and Alt+F4
 # end the program with exit code 0.
 source "$TEST_LIB"
@@ -29,6 +29,19 @@ expected="61|62|42|31|39|0d|1b|09|08|00 3b|00 44|00 85|00 47|00 48|00 49|00 4b|0
 wait_probe_end
 [[ $probe_code == 0 ]] || fail "F12 end gave exit code $probe_code"
 echo "codes and presses right"
+
+# Modifier combinations give codes of their own, not the plain key's.
+start_probe keys
+window=$(wait_for_window Untitled)
+wait_for_line "^listening"
+focus "$window"
+xdotool key alt+m alt+c alt+4 alt+6 shift+F1 ctrl+F1 alt+F1 ctrl+Left alt+Home ctrl+Delete
+xdotool key F12
+wait_for_line "^presses"
+expected="00 32|00 2e|00 7b|00 7d|00 54|00 5e|00 68|00 73|00 97|00 93|00 86|"
+[[ $(codes) == "$expected" ]] || fail "codes $(codes), expected $expected"
+wait_probe_end
+echo "modifier combinations right"
 
 start_probe keys
 window=$(wait_for_window Untitled)

@@ -54,6 +54,15 @@ wait_for_window() {
   done
 }
 
+# expect_window_gone NAME WHAT: the window called NAME goes within five seconds.
+expect_window_gone() {
+  for _ in $(seq 50); do
+    [[ -z $(window_named "$1") ]] && return
+    sleep 0.1
+  done
+  fail "$2"
+}
+
 # click_in WINDOW FX Y_FROM_BOTTOM: clicks at that fraction of the width, so far up.
 click_in() {
   local geometry x y w h
