@@ -7,7 +7,7 @@
 #include "game/MainProgram.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/window/SoftwareRenderer.h"
+#include "platform/render/SoftwareRenderer.h"
 
 int main(int argc, char** argv) {
   using namespace xuhopsi;

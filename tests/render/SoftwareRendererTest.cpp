@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/window/CodePage437Font.h"
-#include "platform/window/SoftwareRenderer.h"
+#include "platform/render/CodePage437Font.h"
+#include "platform/render/SoftwareRenderer.h"
 
 namespace xuhopsi {
 namespace {
