@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "../Backend.h"
-#include "../KeyCode.h"
+#include "platform/Backend.h"
+#include "platform/KeyCode.h"
 
 namespace xuhopsi {
 
