@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/WorkingFolder.h"
 
 namespace xuhopsi {
 
@@ -22,22 +22,9 @@ namespace xuhopsi {
 // of its own. Write the data files, then call launch() with the command line.
 class HeadlessRun : public ::testing::Test {
  public:
-  HeadlessRun() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("xuhopsi-") + info->test_suite_name() + "-" + info->name() +
-                       "-" + std::to_string(::getpid());
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    folder_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
   ~HeadlessRun() override {
     game_.reset();
     platform_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
 
   // `machineMemoryBytes` stands in for the machine's memory when it is not 0.
@@ -102,7 +89,8 @@ class HeadlessRun : public ::testing::Test {
   HeadlessBackend backend;
 
  private:
-  std::filesystem::path folder_;
+  WorkingFolder workingFolder_{"game"};
+  const std::filesystem::path folder_ = workingFolder_.path();
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<Game> game_;
 };

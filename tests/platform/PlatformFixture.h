@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,25 +9,15 @@
 
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/WorkingFolder.h"
 
 namespace xuhopsi {
 
 // A platform on the headless backend with a fresh working folder of its own.
 class PlatformFixture : public ::testing::Test {
  protected:
-  PlatformFixture() : folder_(makeFolder()), platform_(backend_, {folder_, "", "HUPS.EXE"}) {}
-  ~PlatformFixture() override {
-    platform_.files().closeAll();
-    std::error_code ec;
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(folder_, ec);
-  }
-
-  static std::filesystem::path makeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "xuhopsi-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    return pattern;
-  }
+  PlatformFixture() : platform_(backend_, {folder_, "", "HUPS.EXE"}) {}
+  ~PlatformFixture() override { platform_.files().closeAll(); }
 
   void put(const std::string& name, const std::string& bytes) {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
@@ -51,7 +40,8 @@ class PlatformFixture : public ::testing::Test {
     return numbers;
   }
 
-  std::filesystem::path folder_;
+  WorkingFolder workingFolder_{"platform"};
+  const std::filesystem::path folder_ = workingFolder_.path();
   HeadlessBackend backend_;
   Platform platform_;
 };

@@ -191,14 +191,7 @@ struct KindCase {
   friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class FileKinds : public RoutineTest, public ::testing::WithParamInterface<KindCase> {
- protected:
-  ~FileKinds() override {
-    // A folder left without write access must still be cleaned up.
-    std::error_code ignored;
-    fs::permissions(folder_ / "game", fs::perms::owner_all, ignored);
-  }
-};
+class FileKinds : public RoutineTest, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(FileKinds, EachOpenReportsItsErrorAndKeepsOrWritesTheBytes) {
   const KindCase& c = GetParam();
