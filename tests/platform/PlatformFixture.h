@@ -9,6 +9,7 @@
 
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "support/WorkingFolder.h"
 
 namespace xuhopsi {
@@ -16,7 +17,6 @@ namespace xuhopsi {
 // A platform on the headless backend with a fresh working folder of its own.
 class PlatformFixture : public ::testing::Test {
  protected:
-  PlatformFixture() : platform_(backend_, {folder_, "", "HUPS.EXE"}) {}
   ~PlatformFixture() override { platform_.files().closeAll(); }
 
   void put(const std::string& name, const std::string& bytes) {
@@ -42,8 +42,9 @@ class PlatformFixture : public ::testing::Test {
 
   WorkingFolder workingFolder_{"platform"};
   const std::filesystem::path folder_ = workingFolder_.path();
-  HeadlessBackend backend_;
-  Platform platform_;
+  HeadlessPlatform<> headless_{{folder_, "", "HUPS.EXE"}};
+  HeadlessBackend& backend_ = headless_.backend;
+  Platform& platform_ = headless_.platform();
 };
 
 }  // namespace xuhopsi

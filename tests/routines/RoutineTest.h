@@ -12,6 +12,7 @@
 
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "support/WorkingFolder.h"
 
 namespace xuhopsi {
@@ -19,8 +20,6 @@ namespace xuhopsi {
 // A platform on the headless backend with a working folder of its own.
 class RoutineTest : public ::testing::Test {
  protected:
-  RoutineTest() : p_(backend_, Platform::Settings{folder_, "", "xuhopsi"}) {}
-
   // Every cell of the screen holds `c`, the cursor goes back to (1, 1).
   void fillScreen(char c) {
     for (int row = 1; row <= TextScreen::kRows; ++row) {
@@ -66,10 +65,11 @@ class RoutineTest : public ::testing::Test {
 
   double now() { return backend_.nowSeconds(); }
 
-  HeadlessBackend backend_;
   WorkingFolder workingFolder_{"routines"};
   const std::filesystem::path folder_ = workingFolder_.path();
-  Platform p_;
+  HeadlessPlatform<> headless_{{folder_, "", "xuhopsi"}};
+  HeadlessBackend& backend_ = headless_.backend;
+  Platform& p_ = headless_.platform();
 };
 
 }  // namespace xuhopsi
