@@ -13,6 +13,7 @@
 
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "routines/FileContentCheck.h"
 #include "tests/support/WorkingFolder.h"
 
@@ -43,8 +44,9 @@ class HugeLevel {
 
 void run(benchmark::State& state, const std::function<void(Platform&)>& open) {
   const HugeLevel level(std::uintmax_t{1} << static_cast<int>(state.range(0)));
-  HeadlessBackend backend;
-  Platform p(backend, {level.folder(), "", "xuhopsi"});
+  HeadlessPlatform headless({level.folder(), "", "xuhopsi"});
+  HeadlessBackend& backend = headless.backend;
+  Platform& p = headless.platform();
   const long before = maxRssKiB();
   std::size_t boxes = 0;
   for (auto _ : state) {

@@ -19,6 +19,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/HeadlessGame.h"
 #include "support/WorkingFolder.h"
 
 namespace xuhopsi {
@@ -86,9 +87,10 @@ class EditorTypedNames : public ::testing::Test {
   // Runs the load or the save with `typed` at its prompt, each byte one key.
   Outcome run(Section section, const std::string& typed) {
     Outcome outcome;
-    HeadlessBackend backend;
-    Platform platform(backend, {work_, "EDIT", "xuhopsi"});
-    Game g{platform, {}};
+    HeadlessGame headless({work_, "EDIT", "xuhopsi"});
+    HeadlessBackend& backend = headless.backend;
+    Platform& platform = headless.platform();
+    Game& g = headless.game();
     runSection(g, Section::ProgramStart);
     g.v.HERZEN = 1;  // counts the save stores, so that it goes on to the files
     g.v.RAUTEN = 2;

@@ -33,9 +33,10 @@ class PlatformFixture : public ::testing::Test {
   }
 
   // The error numbers of the boxes shown so far, from their titles.
-  std::vector<int> errors() {
+  std::vector<int> errors() const { return errorsOf(backend_); }
+  static std::vector<int> errorsOf(const HeadlessBackend& backend) {
     std::vector<int> numbers;
-    for (const auto& box : backend_.errorBoxes)
+    for (const auto& box : backend.errorBoxes)
       numbers.push_back(std::stoi(box.title.substr(box.title.find('#') + 1)));
     return numbers;
   }

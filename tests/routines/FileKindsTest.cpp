@@ -14,6 +14,7 @@
 #include <string>
 
 #include "RoutineTest.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "routines/FileContentCheck.h"
 #include "support/Unprivileged.h"
 
@@ -129,8 +130,9 @@ std::string tryOpen(Kind kind, Open open, const fs::path& game) {
   ::umask(022);
   fs::create_directory(game);
   make(kind, game);
-  HeadlessBackend backend;
-  Platform p(backend, {game, "", "xuhopsi"});
+  HeadlessPlatform headless({game, "", "xuhopsi"});
+  HeadlessBackend& backend = headless.backend;
+  Platform& p = headless.platform();
   if (kind == Kind::FullDisk) p.files().writeFault = [](const fs::path&) { return ENOSPC; };
 
   std::string read;
