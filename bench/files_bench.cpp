@@ -3,7 +3,6 @@
 // follow the file's size. The counter "maxRssGrowthKiB" is how far the process's peak
 // resident memory rose over the benchmark's iterations.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -14,7 +13,9 @@
 
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "routines/FileContentCheck.h"
+#include "tests/support/WorkingFolder.h"
 
 namespace xuhopsi {
 namespace {
@@ -31,23 +32,21 @@ long maxRssKiB() {
 class HugeLevel {
  public:
   explicit HugeLevel(std::uintmax_t size) {
-    std::string pattern = (fs::temp_directory_path() / "xuhopsi-bench-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    std::ofstream(folder_ / "hups1.lev", std::ios::binary) << std::string(1920, '\xb2');
-    fs::resize_file(folder_ / "hups1.lev", size);
-    fs::create_symlink("/dev/zero", folder_ / "hups2.lev");
+    std::ofstream(folder() / "hups1.lev", std::ios::binary) << std::string(1920, '\xb2');
+    fs::resize_file(folder() / "hups1.lev", size);
+    fs::create_symlink("/dev/zero", folder() / "hups2.lev");
   }
-  ~HugeLevel() { fs::remove_all(folder_); }
-  const fs::path& folder() const { return folder_; }
+  const fs::path& folder() const { return folder_.path(); }
 
  private:
-  fs::path folder_;
+  WorkingFolder folder_{"bench"};
 };
 
 void run(benchmark::State& state, const std::function<void(Platform&)>& open) {
   const HugeLevel level(std::uintmax_t{1} << static_cast<int>(state.range(0)));
-  HeadlessBackend backend;
-  Platform p(backend, {level.folder(), "", "xuhopsi"});
+  HeadlessPlatform headless({level.folder(), "", "xuhopsi"});
+  HeadlessBackend& backend = headless.backend;
+  Platform& p = headless.platform();
   const long before = maxRssKiB();
   std::size_t boxes = 0;
   for (auto _ : state) {

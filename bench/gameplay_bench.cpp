@@ -8,15 +8,17 @@
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "tests/game/PlayingState.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace xuhopsi {
 namespace {
 
 // A game in progress on the blank level with a floor on row 13, the player at (12, 2).
 struct PlayingGame {
-  HeadlessBackend backend;
-  Platform platform{backend, Platform::Settings{"/tmp", ""}};
-  Game game{platform, {}};
+  HeadlessGame<> headless{{"/tmp", ""}};
+  HeadlessBackend& backend = headless.backend;
+  Platform& platform = headless.platform();
+  Game& game = headless.game();
 
   PlayingGame() { fixture::startPlaying(game, fixture::floored(), 12, 2, 1e6f, 1e6f); }
 };

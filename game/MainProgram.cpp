@@ -45,6 +45,11 @@ void runMainProgram(Game& g, Section start) {
   for (;;) section = runSection(g, section);
 }
 
+void mainProgram(Platform& p) {
+  Game g{p, {}};
+  runMainProgram(g);
+}
+
 Section restart(Game& g) {
   g.p.clearScreen();
   g.p.restart();

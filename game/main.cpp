@@ -1,9 +1,4 @@
 #include "game/MainProgram.h"
 #include "platform/window/WindowMain.h"
 
-int main(int argc, char** argv) {
-  return xuhopsi::runInWindow(argc, argv, [](xuhopsi::Platform& p) {
-    xuhopsi::Game g{p, {}};
-    xuhopsi::runMainProgram(g);
-  });
-}
+int main(int argc, char** argv) { return xuhopsi::runInWindow(argc, argv, xuhopsi::mainProgram); }

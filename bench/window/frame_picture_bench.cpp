@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/TextScreen.h"
+#include "platform/render/SoftwareRenderer.h"
 #include "platform/window/GlScreenRenderer.h"
-#include "platform/window/SoftwareRenderer.h"
 
 namespace xuhopsi {
 

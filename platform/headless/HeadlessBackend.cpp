@@ -1,10 +1,10 @@
-#include "HeadlessBackend.h"
+#include "platform/headless/HeadlessBackend.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 
-#include "../KeyBuffer.h"
+#include "platform/KeyBuffer.h"
 
 namespace xuhopsi {
 

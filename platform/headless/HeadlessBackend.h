@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "../Backend.h"
-#include "../KeyCode.h"
+#include "platform/Backend.h"
+#include "platform/KeyCode.h"
 
 namespace xuhopsi {
 
@@ -17,9 +17,13 @@ namespace xuhopsi {
 // test can end a program that would otherwise run for ever.
 struct RunStopped {};
 
-// The backend of tests: a virtual clock that only sleeps advance, key presses that arrive
-// at given moments of that clock, recorded tones and recorded error boxes answered by a
-// script.
+// The backend of the tests, fuzz programs and benchmarks. Against the checklist of
+// Backend.h:
+// Implements: a virtual clock that only the waits move on; keys in, as presses scripted
+// for moments of that clock and delivered at the key looks; tones, recorded on the clock;
+// error boxes, recorded and answered by a script; the end, as RunStopped at the stop time.
+// Cannot: presentation and blink (a test reads the screen and its pictures itself, at
+// every key look through onKeyLook), the Pause hold, or sound.
 class HeadlessBackend : public Backend {
  public:
   struct Tone {

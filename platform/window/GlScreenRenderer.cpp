@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/window/CodePage437Font.h"
-#include "platform/window/TextPalette.h"
+#include "platform/render/CodePage437Font.h"
+#include "platform/render/TextPalette.h"
 
 namespace xuhopsi {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/TextScreen.h"
-#include "platform/window/SoftwareRenderer.h"
+#include "platform/render/SoftwareRenderer.h"
 
 namespace xuhopsi {
 

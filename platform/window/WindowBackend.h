@@ -14,14 +14,18 @@
 
 namespace xuhopsi {
 
-// The backend of the real program.
-// Implements: the real clock; sleeps that the window thread can cut short; idle time
-// slept in pieces that a key going down ends; the SDL tone queue and message box; handing
-// the text screen to the window thread whenever the program looks at the keys or waits
-// (the moments at which a pass or a drawing is complete); holding the program (Pause) and
-// ending it at its next key look or wait (SIGINT, SIGTERM).
-// Cannot: deliver keys itself (the window thread puts them into the key buffer), or end
-// the program while it runs without looking at the keys or waiting.
+// The backend of the real program, on the program thread; the window thread of
+// runInWindow (WindowMain) works beside it. Against the checklist of Backend.h:
+// Implements: the real clock, with sleeps that an end cuts short and idle time slept in
+// pieces that a key going down ends; presentation, by offering the text screen to the
+// window thread at every key look and wait (the moments at which a pass or a drawing is
+// complete); the Pause hold, at the next key look or wait; the SDL tone queue; the SDL
+// message box, the window taking no keys while it is open; the end on SIGINT or SIGTERM
+// at the next key look or wait.
+// Leaves to the window thread: keys in (it puts them into the key buffer), blink (it draws
+// the phases), and the end at once on the window's close, Alt+F4 and Ctrl+Break.
+// Cannot: end the program through its end while it runs without looking at the keys or
+// waiting (the window thread then ends it at once after a grace).
 class WindowBackend : public Backend {
  public:
   explicit WindowBackend(const WindowWake& wake) : wake_(wake) {}

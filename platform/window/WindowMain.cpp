@@ -20,12 +20,11 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <new>
 #include <string>
 #include <system_error>
 #include <thread>
 
-#include "platform/ProgramEnd.h"
+#include "platform/TopLevel.h"
 #include "platform/window/EndSignals.h"
 #include "platform/window/FramePacing.h"
 #include "platform/window/GlScreenRenderer.h"
@@ -330,23 +329,9 @@ Platform::Settings settingsFor(int argc, char** argv) {
 
 void runProgram(const std::function<void(Platform&)>& program) {
   WindowBackend& backend = session->backend;
-  Platform& platform = *session->platform;
   backend.startSound();
-  try {
-    try {
-      program(platform);
-    } catch (const std::bad_alloc&) {
-      platform.outOfMemory();
-    }
-  } catch (const ProgramEnd& end) {
-    session->exitCode = end.exitCode;
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "xuhopsi: %s\n", failure.what());
-    session->exitCode = 1;
-  }
-  // The files of every end are closed here, an end signal's among them; the write-back
-  // of each is whole or not at all.
-  platform.files().closeAll();
+  // An end signal's end comes back here too, so that its files are closed.
+  session->exitCode = runAtTopLevel(*session->platform, program);
   backend.stopSound();
   session->programDone = true;
   session->wake.wake();

@@ -3,11 +3,9 @@
 //   acceptance_title_cells FOLDER OUT.cells
 #include <cstdio>
 
-#include "game/Game.h"
 #include "game/MainProgram.h"
-#include "platform/Platform.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "platform/window/SoftwareRenderer.h"
+#include "platform/headless/HeadlessMain.h"
+#include "platform/render/SoftwareRenderer.h"
 
 int main(int argc, char** argv) {
   using namespace xuhopsi;
@@ -15,16 +13,12 @@ int main(int argc, char** argv) {
     std::fputs("usage: acceptance_title_cells FOLDER OUT.cells\n", stderr);
     return 2;
   }
-  HeadlessBackend backend;
   // Long after the ticker, with the title key loop polling on.
-  backend.stopAt(60);
-  Platform platform(backend, Platform::Settings{argv[1], ""});
-  Game game{platform, {}};
-  try {
-    runMainProgram(game);
+  const HeadlessResult result =
+      runHeadless({argv[1], ""}, mainProgram, {.presses = {}, .stopAt = 60});
+  if (!result.stopped) {
     std::fputs("the program ended before the title key loop\n", stderr);
     return 1;
-  } catch (const RunStopped&) {
   }
-  return writeCellFile(platform.screen().picture(), argv[2]) ? 0 : 1;
+  return writeCellFile(result.screen, argv[2]) ? 0 : 1;
 }

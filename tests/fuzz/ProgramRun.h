@@ -13,6 +13,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/RuntimeError.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace xuhopsi::fuzz {
 
@@ -20,6 +21,8 @@ namespace xuhopsi::fuzz {
 // to every error box, with keys fed one at a time. Sections run one by one; `before` sees
 // the section that is next and gives the one to run in its place, or none to end the run.
 class ProgramRun {
+  HeadlessGame<FeedingBackend> headless_;
+
  public:
   // The memory a progress file's table is judged by, so that no input takes more than
   // the fuzzing engine allows.
@@ -27,13 +30,11 @@ class ProgramRun {
 
   // The program has `grace` seconds of virtual time after the last fed key.
   ProgramRun(const Sandbox& sandbox, const std::string& commandLine, double grace)
-      : backend(grace),
-        platform_(backend, {sandbox.work(), commandLine, "xuhopsi", kMachineMemoryBytes}),
-        game_{platform_, {}} {}
+      : headless_({sandbox.work(), commandLine, "xuhopsi", kMachineMemoryBytes}, grace) {}
 
-  Game& game() { return game_; }
-  GameState& v() { return game_.v; }
-  Platform& platform() { return platform_; }
+  Game& game() { return headless_.game(); }
+  GameState& v() { return game().v; }
+  Platform& platform() { return headless_.platform(); }
 
   // Runs from `start` until `before` ends it, the end prompt is next, the program ends,
   // the virtual clock passes its stop time (the waits throw RunStopped) or `maxSections`
@@ -43,11 +44,11 @@ class ProgramRun {
     std::optional<Section> s = start;
     try {
       for (int i = 0; i < maxSections && *s != Section::EndPrompt && (s = before(*s)); ++i)
-        s = runSection(game_, *s);
+        s = runSection(game(), *s);
     } catch (const RunStopped&) {
     } catch (const ProgramEnd&) {
     }
-    platform_.closeAllFiles();
+    platform().closeAllFiles();
     checkErrorBoxes();
   }
 
@@ -63,11 +64,7 @@ class ProgramRun {
     }
   }
 
-  FeedingBackend backend;
-
- private:
-  Platform platform_;
-  Game game_;
+  FeedingBackend& backend = headless_.backend;
 };
 
 }  // namespace xuhopsi::fuzz

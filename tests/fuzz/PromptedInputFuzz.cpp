@@ -11,6 +11,7 @@
 #include "platform/InputEntry.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
+#include "platform/headless/HeadlessPlatform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace xuhopsi;
@@ -22,10 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const fuzz::Sandbox sandbox;
   const fuzz::UnprivilegedFileAccess unprivileged;
   // Enter comes last, so the entry ends before the time after the feed runs out.
-  fuzz::FeedingBackend backend(1);
+  HeadlessPlatform<fuzz::FeedingBackend> headless({sandbox.work(), "", "xuhopsi"}, 1);
+  fuzz::FeedingBackend& backend = headless.backend;
   fuzz::feedKeys(backend, keys);
   backend.feed(charKey(kEnter));
-  Platform p(backend, {sandbox.work(), "", "xuhopsi"});
+  Platform& p = headless.platform();
   p.setCursor(row, 70);
   try {
     if (number) {

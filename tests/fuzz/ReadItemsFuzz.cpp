@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessPlatform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace xuhopsi;
@@ -19,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   sandbox.clear();
   sandbox.putBytes("ITEMS.TRF", content);
 
-  HeadlessBackend backend;
-  Platform p(backend, {sandbox.work(), "", "xuhopsi"});
+  HeadlessPlatform headless({sandbox.work(), "", "xuhopsi"});
+  HeadlessBackend& backend = headless.backend;
+  Platform& p = headless.platform();
   p.openFile("items.trf", FileMode::Input, 1);
   std::size_t reads = 0;
   // Every read that is not at the end consumes a byte, so the file ends within its length.

@@ -19,6 +19,8 @@
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/HeadlessGame.h"
+#include "support/WorkingFolder.h"
 
 namespace xuhopsi {
 namespace {
@@ -70,20 +72,11 @@ class OutsideWatch {
 class EditorTypedNames : public ::testing::Test {
  protected:
   EditorTypedNames() {
-    std::string pattern = (fs::temp_directory_path() / "xuhopsi-names-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    around_ = pattern;
-    work_ = around_ / "work";
-    fs::create_directories(work_);
+    fs::create_directory(work_);
     std::ofstream(around_ / "x") << "beside the working folder\n";
     std::ofstream(around_ / "x.lev") << "beside the working folder\n";
     std::ofstream(work_ / "hups.vzs", std::ios::binary) << std::string(400, '\x05') << "\r\n";
   }
-  ~EditorTypedNames() override {
-    std::error_code ec;
-    fs::remove_all(around_, ec);
-  }
-
   struct Outcome {
     bool refused = false;             // the refusal message showed on row 1
     std::vector<int> errors;          // the run-time errors reported
@@ -94,9 +87,10 @@ class EditorTypedNames : public ::testing::Test {
   // Runs the load or the save with `typed` at its prompt, each byte one key.
   Outcome run(Section section, const std::string& typed) {
     Outcome outcome;
-    HeadlessBackend backend;
-    Platform platform(backend, {work_, "EDIT", "xuhopsi"});
-    Game g{platform, {}};
+    HeadlessGame headless({work_, "EDIT", "xuhopsi"});
+    HeadlessBackend& backend = headless.backend;
+    Platform& platform = headless.platform();
+    Game& g = headless.game();
     runSection(g, Section::ProgramStart);
     g.v.HERZEN = 1;  // counts the save stores, so that it goes on to the files
     g.v.RAUTEN = 2;
@@ -140,8 +134,9 @@ class EditorTypedNames : public ::testing::Test {
     return row;
   }
 
-  fs::path around_;
-  fs::path work_;
+  WorkingFolder workingFolder_{"names"};
+  const fs::path around_ = workingFolder_.path();  // the folder around the working folder
+  const fs::path work_ = around_ / "work";
 };
 
 enum class Ends { Refused, ErrorBox, FileInside };

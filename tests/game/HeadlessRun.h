@@ -1,12 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,48 +13,33 @@
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/HeadlessGame.h"
+#include "support/WorkingFolder.h"
 
 namespace xuhopsi {
 
 // A test fixture that runs the main program on the headless backend in a working folder
 // of its own. Write the data files, then call launch() with the command line.
 class HeadlessRun : public ::testing::Test {
- public:
-  HeadlessRun() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("xuhopsi-") + info->test_suite_name() + "-" + info->name() +
-                       "-" + std::to_string(::getpid());
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    folder_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  ~HeadlessRun() override {
-    game_.reset();
-    platform_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
+  WorkingFolder workingFolder_{"game"};
+  const std::filesystem::path folder_ = workingFolder_.path();
+  HeadlessGame<> headless_;
 
+ public:
   // `machineMemoryBytes` stands in for the machine's memory when it is not 0.
   Game& launch(const std::string& commandLine = "", double machineMemoryBytes = 0) {
-    platform_ = std::make_unique<Platform>(
-        backend, Platform::Settings{folder_, commandLine, "xuhopsi", machineMemoryBytes});
-    game_ = std::make_unique<Game>(Game{*platform_, {}});
-    return *game_;
+    return headless_.start({folder_, commandLine, "xuhopsi", machineMemoryBytes});
   }
-  Game& game() { return *game_; }
-  GameState& v() { return game_->v; }
-  Platform& platform() { return *platform_; }
+  Game& game() { return headless_.game(); }
+  GameState& v() { return game().v; }
+  Platform& platform() { return headless_.platform(); }
 
   // Runs sections from `from` until one names `target` as the next; that section does
   // not run. Gives up after `maxSections`.
   void runUntil(Section from, Section target, int maxSections = 20) {
     Section s = from;
     for (int i = 0; i < maxSections; ++i) {
-      s = runSection(*game_, s);
+      s = runSection(game(), s);
       if (s == target) return;
     }
     FAIL() << "section " << static_cast<int>(target) << " never reached";
@@ -75,7 +58,7 @@ class HeadlessRun : public ::testing::Test {
   bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
 
   // --- the screen ---
-  Cell cell(int row, int column) { return platform_->screen().cell(row, column); }
+  Cell cell(int row, int column) { return platform().screen().cell(row, column); }
   // Columns `first` to `last` of a row as cell codes.
   std::string text(int row, int first = 1, int last = 80) {
     std::string s;
@@ -99,12 +82,7 @@ class HeadlessRun : public ::testing::Test {
     return numbers;
   }
 
-  HeadlessBackend backend;
-
- private:
-  std::filesystem::path folder_;
-  std::unique_ptr<Platform> platform_;
-  std::unique_ptr<Game> game_;
+  HeadlessBackend& backend = headless_.backend;
 };
 
 }  // namespace xuhopsi

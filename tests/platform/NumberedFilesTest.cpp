@@ -205,11 +205,12 @@ TEST_F(Files, ErrorNumbers) {
 }
 
 TEST_F(Files, MissingFolderIs76) {
-  Platform elsewhere(backend_, {folder_ / "gone", "", "HUPS.EXE"});
+  HeadlessPlatform headless({folder_ / "gone", "", "HUPS.EXE"});
+  Platform& elsewhere = headless.platform();
   elsewhere.openFile("HUPS.VZS", FileMode::Input, 1);
   elsewhere.openFile("HUPS.VZS", FileMode::Output, 1);
   elsewhere.deleteFile("HUPS.VZS");
-  EXPECT_EQ(errors(), (std::vector<int>{76, 76, 76}));
+  EXPECT_EQ(errorsOf(headless.backend), (std::vector<int>{76, 76, 76}));
 }
 
 TEST_F(Files, NoAccessIs70) {
@@ -219,12 +220,12 @@ TEST_F(Files, NoAccessIs70) {
   ::chmod((folder_ / "READONLY.TXT").c_str(), 0444);
   ::chmod(folder_.c_str(), 0777);
   const std::string seen = asUnprivileged([&] {
-    HeadlessBackend backend;
-    Platform platform(backend, {folder_, "", "HUPS.EXE"});
+    HeadlessPlatform headless({folder_, "", "HUPS.EXE"});
+    Platform& platform = headless.platform();
     platform.openFile("LOCKED.TXT", FileMode::Input, 1);
     platform.openFile("READONLY.TXT", FileMode::Output, 1);
     std::string boxes = platform.fileIsOpen(1) ? "open" : "not open";
-    for (const auto& box : backend.errorBoxes)
+    for (const auto& box : headless.backend.errorBoxes)
       boxes += " " + box.title.substr(box.title.find('#') + 1, 2);
     return boxes;
   });
@@ -313,12 +314,12 @@ TEST_F(Files, AWriteKeepsTheModeAndTheOwner) {
   ::chmod((theirs / "HUPS.VZS").c_str(), 0666);
   ::chmod(folder_.c_str(), 0755);
   EXPECT_EQ(asUnprivileged([&] {
-              HeadlessBackend backend;
-              Platform platform(backend, {theirs, "", "HUPS.EXE"});
+              HeadlessPlatform headless({theirs, "", "HUPS.EXE"});
+              Platform& platform = headless.platform();
               platform.openFile("HUPS.VZS", FileMode::Output, 1);
               platform.writeLine(1, "new");
               platform.closeFile(1);
-              return std::to_string(backend.errorBoxes.size()) + " boxes";
+              return std::to_string(headless.backend.errorBoxes.size()) + " boxes";
             }),
             "0 boxes");
   ASSERT_EQ(::stat((theirs / "HUPS.VZS").c_str(), &st), 0);
@@ -343,9 +344,8 @@ TEST_F(Files, SavesKilledAtAnyMomentLeaveOldOrNewBytes) {
     const pid_t saver = ::fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
-      HeadlessBackend backend;
-      Platform platform(backend, {folder_, "", "HUPS.EXE"});
-      for (int round = 0;; ++round) save(platform, round % 2 ? first : second);
+      HeadlessPlatform headless({folder_, "", "HUPS.EXE"});
+      for (int round = 0;; ++round) save(headless.platform(), round % 2 ? first : second);
     }
     ::usleep(static_cast<useconds_t>(200 + (kill * 37) % 1500));
     ::kill(saver, SIGKILL);
@@ -359,10 +359,9 @@ TEST_F(Files, SavesKilledAtAnyMomentLeaveOldOrNewBytes) {
   EXPECT_EQ(entries(), 1u) << left << " names before the save";
 
   put(std::string(NumberedFiles::kTemporaryPrefix) + "99999-1", "half");
-  HeadlessBackend backend;
-  Platform started(backend, {folder_, "", "HUPS.EXE"});
+  const HeadlessPlatform started({folder_, "", "HUPS.EXE"});
   EXPECT_EQ(entries(), 1u);
-  EXPECT_TRUE(backend.errorBoxes.empty());
+  EXPECT_TRUE(started.backend.errorBoxes.empty());
 }
 
 // One endless line is read a piece at a time: neither the time nor the memory of a read

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,25 +9,15 @@
 
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "support/WorkingFolder.h"
 
 namespace xuhopsi {
 
 // A platform on the headless backend with a fresh working folder of its own.
 class PlatformFixture : public ::testing::Test {
  protected:
-  PlatformFixture() : folder_(makeFolder()), platform_(backend_, {folder_, "", "HUPS.EXE"}) {}
-  ~PlatformFixture() override {
-    platform_.files().closeAll();
-    std::error_code ec;
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(folder_, ec);
-  }
-
-  static std::filesystem::path makeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "xuhopsi-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    return pattern;
-  }
+  ~PlatformFixture() override { platform_.files().closeAll(); }
 
   void put(const std::string& name, const std::string& bytes) {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
@@ -44,16 +33,19 @@ class PlatformFixture : public ::testing::Test {
   }
 
   // The error numbers of the boxes shown so far, from their titles.
-  std::vector<int> errors() {
+  std::vector<int> errors() const { return errorsOf(backend_); }
+  static std::vector<int> errorsOf(const HeadlessBackend& backend) {
     std::vector<int> numbers;
-    for (const auto& box : backend_.errorBoxes)
+    for (const auto& box : backend.errorBoxes)
       numbers.push_back(std::stoi(box.title.substr(box.title.find('#') + 1)));
     return numbers;
   }
 
-  std::filesystem::path folder_;
-  HeadlessBackend backend_;
-  Platform platform_;
+  WorkingFolder workingFolder_{"platform"};
+  const std::filesystem::path folder_ = workingFolder_.path();
+  HeadlessPlatform<> headless_{{folder_, "", "HUPS.EXE"}};
+  HeadlessBackend& backend_ = headless_.backend;
+  Platform& platform_ = headless_.platform();
 };
 
 }  // namespace xuhopsi

@@ -51,8 +51,9 @@ struct CursorWatch : HeadlessBackend {
 };
 
 TEST_F(PromptedInput, CursorIsShownOnlyDuringTheEntry) {
-  CursorWatch watch;
-  Platform platform(watch, {folder_, "", "HUPS.EXE"});
+  HeadlessPlatform<CursorWatch> headless({folder_, "", "HUPS.EXE"});
+  CursorWatch& watch = headless.backend;
+  Platform& platform = headless.platform();
   watch.screen = &platform.screen();
   watch.pressAt(0.1, charKey(kEnter));
   float variable = 1;

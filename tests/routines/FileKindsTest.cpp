@@ -14,6 +14,7 @@
 #include <string>
 
 #include "RoutineTest.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "routines/FileContentCheck.h"
 #include "support/Unprivileged.h"
 
@@ -129,8 +130,9 @@ std::string tryOpen(Kind kind, Open open, const fs::path& game) {
   ::umask(022);
   fs::create_directory(game);
   make(kind, game);
-  HeadlessBackend backend;
-  Platform p(backend, {game, "", "xuhopsi"});
+  HeadlessPlatform headless({game, "", "xuhopsi"});
+  HeadlessBackend& backend = headless.backend;
+  Platform& p = headless.platform();
   if (kind == Kind::FullDisk) p.files().writeFault = [](const fs::path&) { return ENOSPC; };
 
   std::string read;
@@ -191,14 +193,7 @@ struct KindCase {
   friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class FileKinds : public RoutineTest, public ::testing::WithParamInterface<KindCase> {
- protected:
-  ~FileKinds() override {
-    // A folder left without write access must still be cleaned up.
-    std::error_code ignored;
-    fs::permissions(folder_ / "game", fs::perms::owner_all, ignored);
-  }
-};
+class FileKinds : public RoutineTest, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(FileKinds, EachOpenReportsItsErrorAndKeepsOrWritesTheBytes) {
   const KindCase& c = GetParam();

@@ -7,24 +7,19 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "support/WorkingFolder.h"
 
 namespace xuhopsi {
 
 // A platform on the headless backend with a working folder of its own.
 class RoutineTest : public ::testing::Test {
  protected:
-  RoutineTest() : folder_(makeFolder()), p_(backend_, Platform::Settings{folder_, "", "xuhopsi"}) {}
-  ~RoutineTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
   // Every cell of the screen holds `c`, the cursor goes back to (1, 1).
   void fillScreen(char c) {
     for (int row = 1; row <= TextScreen::kRows; ++row) {
@@ -70,16 +65,11 @@ class RoutineTest : public ::testing::Test {
 
   double now() { return backend_.nowSeconds(); }
 
-  static std::filesystem::path makeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "routines-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    if (made == nullptr) throw std::runtime_error("no temporary folder");
-    return made;
-  }
-
-  HeadlessBackend backend_;
-  std::filesystem::path folder_;
-  Platform p_;
+  WorkingFolder workingFolder_{"routines"};
+  const std::filesystem::path folder_ = workingFolder_.path();
+  HeadlessPlatform<> headless_{{folder_, "", "xuhopsi"}};
+  HeadlessBackend& backend_ = headless_.backend;
+  Platform& p_ = headless_.platform();
 };
 
 }  // namespace xuhopsi

@@ -21,7 +21,7 @@
 #include <string_view>
 
 #include "platform/ProgramEnd.h"
-#include "platform/window/SoftwareRenderer.h"
+#include "platform/render/SoftwareRenderer.h"
 #include "platform/window/WindowMain.h"
 
 namespace xuhopsi {

@@ -23,6 +23,6 @@ endif()
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${glyphs}")
 string(REGEX REPLACE "((0x..,){16})" "\\1\n" bytes "${bytes}")
 file(WRITE ${OUTPUT}
-     "// Generated from ${FONT}.\n#include \"platform/window/CodePage437Font.h\"\n\n"
+     "// Generated from ${FONT}.\n#include \"platform/render/CodePage437Font.h\"\n\n"
      "namespace xuhopsi {\n\nconst std::array<std::uint8_t, kGlyphCount * kGlyphHeight> "
      "kCodePage437Font = {\n${bytes}};\n\n}  // namespace xuhopsi\n")

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/TextScreen.h"
-#include "platform/window/TextPalette.h"
+#include "platform/render/TextPalette.h"
 
 namespace xuhopsi {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/window/SoftwareRenderer.h"
+#include "platform/render/SoftwareRenderer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/window/CodePage437Font.h"
+#include "platform/render/CodePage437Font.h"
 
 namespace xuhopsi {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/window/SoftwareRenderer.h"
+#include "platform/render/SoftwareRenderer.h"
 
 #include <cctype>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "platform/window/CodePage437Font.h"
+#include "platform/render/CodePage437Font.h"
 
 namespace xuhopsi {
 

@@ -2,8 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/window/CodePage437Font.h"
-#include "platform/window/SoftwareRenderer.h"
+#include "platform/render/CodePage437Font.h"
+#include "platform/render/SoftwareRenderer.h"
+#include "support/WorkingFolder.h"
 
 namespace xuhopsi {
 namespace {
@@ -60,10 +61,8 @@ TEST_F(SoftwareRendererTest, CursorIsTheCellsLowestTwoLinesAndOnlyWhenShown) {
 }
 
 TEST_F(SoftwareRendererTest, CellFilesAndPpmFilesReadBackWhatWasWritten) {
-  const auto folder =
-      std::filesystem::temp_directory_path() /
-      ("render-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::create_directories(folder);
+  const WorkingFolder made("render");
+  const std::filesystem::path& folder = made.path();
   const ScreenPicture picture = pictureWithA(true);
   ASSERT_TRUE(writeCellFile(picture, folder / "a.cells"));
   EXPECT_EQ(std::filesystem::file_size(folder / "a.cells"), 4000u);
@@ -78,7 +77,6 @@ TEST_F(SoftwareRendererTest, CellFilesAndPpmFilesReadBackWhatWasWritten) {
   EXPECT_EQ(read->pixels, image.pixels);
   EXPECT_FALSE(readCellFile(folder / "a.ppm"));
   EXPECT_FALSE(readPpm(folder / "a.cells"));
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
