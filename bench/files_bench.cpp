@@ -4,7 +4,6 @@
 // resident memory rose over the benchmark's iterations.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
